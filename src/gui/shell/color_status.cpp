@@ -1,0 +1,89 @@
+#include "gui/shell/color_status.h"
+
+#include <QPainter>
+
+namespace Korvane {
+
+CColorPane::CColorPane(const QString& sizingText, const QString& accessibleName, QWidget* parent)
+    : QWidget(parent), m_sizingText(sizingText), m_text(sizingText) {
+    setAccessibleName(accessibleName);
+    setAccessibleDescription(m_text);
+}
+
+void CColorPane::SetNote(const QString& note) {
+    m_note = note;
+    setAccessibleDescription(note.isEmpty() ? m_text : m_text + QStringLiteral(". ") + note);
+}
+
+void CColorPane::SetText(const QString& text, const QColor& background) {
+    m_text = text;
+    m_background = background;
+    setAccessibleDescription(m_note.isEmpty() ? text : text + QStringLiteral(". ") + m_note);
+    updateGeometry(); // a port path may be longer than the sizing text
+    update();
+}
+
+QSize CColorPane::sizeHint() const {
+    const QFontMetrics fm(font());
+    const int width = std::max(fm.horizontalAdvance(m_sizingText), fm.horizontalAdvance(m_text));
+    return {width + 4, fm.height() + 2};
+}
+
+void CColorPane::paintEvent(QPaintEvent*) {
+    if (m_text.isEmpty())
+        return;
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const QRect cells(1, 0, fm.horizontalAdvance(m_text), fm.height());
+    if (m_background.isValid())
+        p.fillRect(cells, m_background);
+    p.setPen(Qt::black);
+    p.drawText(cells, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, m_text);
+}
+
+CColorStatu::CColorStatu(QWidget* parent) : QStatusBar(parent) {
+    m_prompt = new QLabel(QStringLiteral("就绪"), this);
+    m_prompt->setTextFormat(Qt::PlainText);
+    addWidget(m_prompt, 1);
+    m_panes[1] = new CColorPane(QStringLiteral("COMXXX"), QStringLiteral("Serial port"), this);
+    m_panes[2] = new CColorPane(QStringLiteral("XXXX"), QStringLiteral("Baud rate"), this);
+    m_panes[3] = new CColorPane(QStringLiteral("通信断开"), QStringLiteral("Link state"), this);
+    for (int i = 1; i <= 3; ++i)
+        addPermanentWidget(m_panes[i]);
+}
+
+void CColorStatu::SetColorPane(int pane, const QString& text, const QColor& background) {
+    if (pane == 0) {
+        m_prompt->setText(text);
+        return;
+    }
+    if (pane > 0 && pane < 4)
+        m_panes[pane]->SetText(text, background);
+}
+
+void CColorStatu::SetDroppedFrames(quint64 total) {
+    m_dropped = total;
+    const QString note =
+        total == 0 ? QString()
+                   : QStringLiteral("%1 received frames were dropped: the device sent faster than "
+                                    "the station could show them.")
+                         .arg(total);
+    m_panes[3]->setToolTip(note);
+    m_panes[3]->SetNote(note);
+}
+
+QString CColorStatu::PaneText(int pane) const {
+    if (pane == 0)
+        return m_prompt->text();
+    return pane > 0 && pane < 4 ? m_panes[pane]->Text() : QString();
+}
+
+QColor CColorStatu::PaneBackground(int pane) const {
+    return pane > 0 && pane < 4 ? m_panes[pane]->Background() : QColor();
+}
+
+CColorPane* CColorStatu::Pane(int pane) const {
+    return pane > 0 && pane < 4 ? m_panes[pane] : nullptr;
+}
+
+} // namespace Korvane
