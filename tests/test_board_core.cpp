@@ -7,6 +7,7 @@
 #include "core/boards/infrared_keys.h"
 #include "core/boards/keypad_calculator.h"
 #include "core/boards/paced_sender.h"
+#include "core/clock/alarm.h"
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -396,28 +397,94 @@ class TestBoardCore : public QObject {
         QVERIFY2(sent[1].second - sent[0].second >= 100,
                  qPrintable(QString::number(sent[1].second)));
         QVERIFY(!sender.Busy());
+        // The rest on a clock moved by hand: a pause is exactly as long as asked.
+        CManualClock hand;
+        sender.UseClock(&hand);
+        auto at = [&](const QByteArray& f) {
+            return [&sent, &hand, f] { sent.append({f, hand.NowMs()}); };
+        };
+        sent.clear();
         // A click queued during a pause whose own handler paces frames: its frames go out
         // before the click queued after it.
         sender.Pause(30);
         sender.Run([&] {
-            send("x1")();
+            at("x1")();
             sender.Pause(30);
-            sender.Run(send("x2"));
+            sender.Run(at("x2"));
         });
-        sender.Run(send("y"));
-        QTRY_COMPARE(sent.size(), 6);
-        QCOMPARE(sent[3].first, QByteArray("x1"));
-        QCOMPARE(sent[4].first, QByteArray("x2"));
-        QCOMPARE(sent[5].first, QByteArray("y"));
-        QVERIFY(sent[4].second - sent[3].second >= 30);
-        sent.remove(3, 3);
-        sender.Run(send("d")); // idle again: at once
+        sender.Run(at("y"));
+        hand.Advance(29);
+        QVERIFY(sent.isEmpty());
+        hand.Advance(1);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0], (QPair<QByteArray, qint64>{"x1", 30}));
+        QCOMPARE(hand.NextDueInMs(), 30);
+        hand.Advance(100);
+        QCOMPARE(sent.size(), 3);
+        QCOMPARE(sent[1], (QPair<QByteArray, qint64>{"x2", 60}));
+        QCOMPARE(sent[2], (QPair<QByteArray, qint64>{"y", 60}));
+        QVERIFY(!sender.Busy());
+        sender.Run(at("d")); // idle again: at once
         QCOMPARE(sent.size(), 4);
+        // Cleared: what waited never goes, however long the clock runs.
         sender.Pause(50);
-        sender.Run(send("e"));
+        sender.Run(at("e"));
         sender.Clear();
-        QTest::qWait(100);
+        QVERIFY(!sender.Busy());
+        QCOMPARE(hand.ArmedCount(), 0);
+        hand.Advance(10'000);
         QCOMPARE(sent.size(), 4);
+    }
+
+    void aHandDrivenClockFiresAlarmsInTheOrderTheyFallDue() {
+        CManualClock hand;
+        CAlarm once, again, late;
+        QStringList fired;
+        once.SetSingleShot(true);
+        late.SetSingleShot(true);
+        for (auto [alarm, name] : {std::pair{&once, "once"}, {&again, "again"}, {&late, "late"}}) {
+            alarm->UseClock(&hand);
+            connect(alarm, &CAlarm::timeout, [&fired, &hand, name = QString::fromLatin1(name)] {
+                fired << QStringLiteral("%1@%2").arg(name).arg(hand.NowMs());
+            });
+        }
+        QCOMPARE(hand.NextDueInMs(), -1);
+        QVERIFY(!hand.AdvanceToNext());
+        once.Start(30);
+        again.Start(20); // repeating
+        QVERIFY(once.IsActive() && again.IsActive() && !late.IsActive());
+        // A handler that arms another alarm within the step: it fires in the same step.
+        connect(&once, &CAlarm::timeout, [&late] { late.Start(5); });
+        hand.Advance(70);
+        QCOMPARE(fired, (QStringList{"again@20", "once@30", "late@35", "again@40", "again@60"}));
+        QVERIFY(!once.IsActive() && again.IsActive());
+        QCOMPARE(hand.NowMs(), 70);
+        QCOMPARE(hand.NextDueInMs(), 10);
+        fired.clear();
+        QVERIFY(hand.AdvanceToNext());
+        QCOMPARE(fired, QStringList{"again@80"});
+        again.Stop();
+        QCOMPARE(hand.ArmedCount(), 0);
+        hand.Advance(1000);
+        QCOMPARE(fired.size(), 1);
+        // Back on real time, an armed alarm is armed there for its interval.
+        again.Start(10);
+        again.UseClock(nullptr);
+        QVERIFY(again.IsActive());
+        QCOMPARE(hand.ArmedCount(), 0);
+        QSignalSpy real(&again, &CAlarm::timeout);
+        QVERIFY(real.wait(2000));
+        again.Stop();
+        // A clock that goes leaves its alarms disarmed on real time, never dangling.
+        {
+            CManualClock brief;
+            late.UseClock(&brief);
+            late.Start(5);
+        }
+        QVERIFY(!late.IsActive());
+        late.Start(1);
+        QSignalSpy lateReal(&late, &CAlarm::timeout);
+        QVERIFY(lateReal.wait(2000));
     }
 
     void dotMatrixFrames() {

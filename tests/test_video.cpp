@@ -1,4 +1,5 @@
 // The live camera picture of the Raspberry Pi cars against the simulator's camera server.
+#include "core/clock/alarm.h"
 #include "core/wifi_cars/snapshot_fetch.h"
 #include "core/wifi_cars/wifi_control_client.h"
 #include "gui/common/control_ids.h"
@@ -46,6 +47,37 @@ class TestVideo : public QObject {
         qobject_cast<QLineEdit*>(FindControl(m_panel, 1306))->setText(m_sim->VideoUrl());
     }
     int Sequence() { return KorvaneSim::ReadSequenceBlocks(m_area->Picture()); }
+
+    // Nothing under way: no fetch, no decode, no picture on its way. With a stopped video, or a
+    // pause on the hand-driven clock, nothing changes from here until someone acts.
+    bool Settled() { return !m_panel->Video().HasWorkInFlight(); }
+    bool Pausing() { return m_panel->Video().IsPausing() && Settled(); }
+
+    // The camera fails (pictures that do not decode, no answer, a redirect): the video settles
+    // into pauses before asking again, 0.5 s growing to 2 s, and each pause ends in exactly
+    // one request; the picture on screen stays. The pauses are taken on the hand-driven clock.
+    void ExpectPauses(CManualClock& clock, const QByteArray& what) {
+        CSnapshotVideo& video = m_panel->Video();
+        QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), 8000);
+        const int shown = m_area->Pictures();
+        int pause = video.PauseMs();
+        QVERIFY2(pause >= 500, qPrintable(what + ' ' + QByteArray::number(pause)));
+        for (int round = 0; round < 3; ++round) {
+            const int requests = video.Requests();
+            QCOMPARE(clock.NextDueInMs(), qint64(pause));
+            clock.Advance(pause - 1);
+            QCOMPARE(video.Requests(), requests); // not a moment early
+            clock.Advance(1);
+            QCOMPARE(video.Requests(), requests + 1);
+            QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), 8000);
+            QCOMPARE(video.Requests(), requests + 1);
+            pause = std::min(pause * 2, 2000);
+            QCOMPARE(video.PauseMs(), pause);
+        }
+        QVERIFY2(m_area->Pictures() == shown, what.constData());
+        QVERIFY(video.IsRunning());
+        QVERIFY(m_area->HasPicture());
+    }
 
     // Mean absolute difference per colour channel of two pictures of one size.
     static double MeanDifference(const QImage& a, const QImage& b) {
@@ -96,11 +128,12 @@ class TestVideo : public QObject {
         QCOMPARE(painted.size(), expected.size());
         QVERIFY2(MeanDifference(painted, expected) < 6,
                  qPrintable(QString::number(MeanDifference(painted, expected))));
-        // Stop: the caption at once, and no picture after the click.
+        // Stop: the caption at once, and no picture after the click, though a fetch and
+        // decodes were under way.
         m_toggle->click();
         QCOMPARE(m_toggle->text(), QStringLiteral("Connect video"));
         const int shown = m_area->Pictures();
-        QTest::qWait(300);
+        QTRY_VERIFY(Settled());
         QCOMPARE(m_area->Pictures(), shown);
         QVERIFY(m_area->HasPicture()); // the last picture stays
         // Restart right away, and again: never two requests in flight at the server.
@@ -158,36 +191,33 @@ class TestVideo : public QObject {
 
     void hostileBodiesDrawNothingAndAGoneCarIsNotHammered() {
         Start(13);
+        CManualClock clock;
+        m_panel->Video().UseClock(&clock);
         m_toggle->click();
         QTRY_VERIFY(m_area->Pictures() >= 2);
         const double before = ResidentMb();
+        // A camera whose pictures do not decode is failing: nothing drawn, asked again after
+        // pauses.
         for (const QByteArray& mode :
              {QByteArray("video truncated"), QByteArray("video garbage"),
               QByteArray("video huge-picture"), QByteArray("video huge-length")}) {
             QVERIFY(m_sim->Command(mode));
-            QTest::qWait(100); // pictures fetched before the switch may still arrive
+            ExpectPauses(clock, mode);
+            // Good pictures again: the next request after the pause brings them back.
+            QVERIFY(m_sim->Command("video none"));
             const int shown = m_area->Pictures();
-            const int requests = m_panel->Video().Requests();
-            QTest::qWait(900);
-            QVERIFY2(m_area->Pictures() == shown, mode.constData());
-            QVERIFY(m_panel->Video().IsRunning());
-            // A camera whose pictures do not decode is failing: asked again after pauses.
-            const int asked = m_panel->Video().Requests() - requests;
-            QVERIFY2(asked <= 5, qPrintable(mode + ' ' + QByteArray::number(asked)));
+            clock.AdvanceToNext();
+            QTRY_VERIFY_WITH_TIMEOUT(m_area->Pictures() > shown, 5000);
         }
         // A picture declaring 30000 by 30000 pixels never got its 3.6 GB.
         QVERIFY2(ResidentMb() - before < 100, qPrintable(QString::number(ResidentMb() - before)));
-        // The car gone: a few requests a second at most, the last picture stays.
+        // The car gone: a request every two seconds at most, the last picture stays.
         QVERIFY(m_sim->Command("video refuse"));
-        QTest::qWait(200);
-        const int requestsBefore = m_panel->Video().Requests();
-        QTest::qWait(2000);
-        const int asked = m_panel->Video().Requests() - requestsBefore;
-        QVERIFY2(asked <= 6, qPrintable(QString::number(asked)));
-        QVERIFY(m_area->HasPicture());
+        ExpectPauses(clock, "refuse");
         // Back: pictures again, without a restart.
         QVERIFY(m_sim->Command("video none"));
         const int shown = m_area->Pictures();
+        clock.AdvanceToNext();
         QTRY_VERIFY_WITH_TIMEOUT(m_area->Pictures() > shown, 5000);
         QVERIFY(m_messages.isEmpty());
     }
@@ -211,18 +241,14 @@ class TestVideo : public QObject {
         QVERIFY(!m_panel->Video().IsRunning() && !m_area->HasPicture());
 
         QVERIFY(m_sim->Command("video none"));
+        CManualClock clock;
+        m_panel->Video().UseClock(&clock);
         m_toggle->click();
         QTRY_VERIFY(m_area->Pictures() >= 1);
         for (const QByteArray& target :
              {there, QByteArray("ftp://127.0.0.1/x.jpg"), m_sim->VideoUrl().toLatin1()}) {
             QVERIFY(m_sim->Command("video redirect=" + target));
-            QTest::qWait(100); // pictures fetched before the switch may still arrive
-            const int shown = m_area->Pictures();
-            const int requests = m_panel->Video().Requests();
-            QTest::qWait(900);
-            QCOMPARE(m_area->Pictures(), shown);
-            const int asked = m_panel->Video().Requests() - requests;
-            QVERIFY2(asked <= 5, qPrintable(target + ' ' + QByteArray::number(asked)));
+            ExpectPauses(clock, target);
         }
         QCOMPARE(foreign.Requests(), 0);
         QVERIFY(m_messages.isEmpty());
@@ -230,16 +256,17 @@ class TestVideo : public QObject {
 
     void aNewAddressHiddenPanelAndTheSearchlight() {
         Start(13);
+        CManualClock clock;
+        m_panel->Video().UseClock(&clock);
         m_toggle->click();
         QTRY_VERIFY(m_area->Pictures() >= 2);
         auto* address = qobject_cast<QLineEdit*>(FindControl(m_panel, 1306));
         const QString good = address->text();
         address->setText(QStringLiteral("http://127.0.0.1:1/?action=snapshot")); // nobody there
-        QTest::qWait(300);
+        ExpectPauses(clock, "nobody there");
         const int shown = m_area->Pictures();
-        QTest::qWait(500);
-        QCOMPARE(m_area->Pictures(), shown);
         address->setText(good); // taken at the next fetch, no restart
+        clock.AdvanceToNext();
         QTRY_VERIFY_WITH_TIMEOUT(m_area->Pictures() > shown, 5000);
         // Another product shown: the hidden panel's video goes on.
         m_station->frame->SelectProduct(5);
@@ -276,7 +303,8 @@ class TestVideo : public QObject {
         QVERIFY(Sequence() > first);
         m_toggle->click(); // stop ends the stream at once
         const int shown = m_area->Pictures();
-        QTest::qWait(300);
+        QVERIFY(!m_panel->Video().Fetcher().Busy());
+        QTRY_VERIFY(Settled());
         QCOMPARE(m_area->Pictures(), shown);
         QVERIFY(m_messages.isEmpty());
     }
@@ -284,22 +312,26 @@ class TestVideo : public QObject {
     void everyBadAnswerEndsWithinItsDeadline() {
         Start(13);
         m_panel->Video().Fetcher().SetLimits(400, 900, 2 * 1024 * 1024);
+        CManualClock clock;
+        m_panel->Video().UseClock(&clock);
         m_toggle->click();
         QTRY_VERIFY(m_area->Pictures() >= 2);
         const double before = ResidentMb();
         int ticks = 0;
-        QTimer clock;
-        clock.setInterval(10);
-        connect(&clock, &QTimer::timeout, [&ticks] { ++ticks; });
-        clock.start();
+        QTimer ticking; // the window's own timers run on meanwhile
+        ticking.setInterval(10);
+        connect(&ticking, &QTimer::timeout, [&ticks] { ++ticks; });
+        ticking.start();
         for (const char* mode :
              {"short-body", "endless", "stall-body", "drip", "close", "reset", "500"}) {
+            // Each fetch ends (time-out, cap or error) and the video asks again after a pause.
             QVERIFY(m_sim->Command(QByteArray("video ") + mode));
-            QTest::qWait(150);
+            QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), mode, 4000);
             const int shown = m_area->Pictures();
             const int requests = m_panel->Video().Requests();
-            // Each fetch ends (time-out, cap or error) and the video asks again later.
-            QTRY_VERIFY_WITH_TIMEOUT(m_panel->Video().Requests() > requests, 4000);
+            clock.AdvanceToNext();
+            QCOMPARE(m_panel->Video().Requests(), requests + 1);
+            QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), mode, 4000);
             QVERIFY2(m_area->Pictures() == shown, mode);
             QVERIFY(m_panel->Video().IsRunning());
         }
@@ -308,6 +340,7 @@ class TestVideo : public QObject {
         QVERIFY2(ticks > 100, qPrintable(QString::number(ticks))); // the window went on
         QVERIFY(m_sim->Command("video none"));
         const int shown = m_area->Pictures();
+        clock.AdvanceToNext();
         QTRY_VERIFY_WITH_TIMEOUT(m_area->Pictures() > shown, 5000);
     }
 
@@ -378,9 +411,12 @@ class TestVideo : public QObject {
         QCOMPARE(area.Pictures(), given);
         const QRgb newest = QColor::fromHsv((given - 1) % 360, 255, 255).rgb();
         QTRY_COMPARE(painted.last, newest);
+        // Nothing more to paint: no repaint waits, and drawing what is pending paints nothing.
         const int settled = painted.paints;
-        QTest::qWait(100);
-        QCOMPARE(painted.paints, settled); // nothing more to paint
+        QVERIFY(!area.RepaintPending());
+        QCoreApplication::sendPostedEvents(&area, QEvent::UpdateRequest);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        QCOMPARE(painted.paints, settled);
         QCOMPARE(area.grab(area.contentsRect()).toImage().pixel(10, 10), newest);
     }
 
@@ -399,13 +435,16 @@ class TestVideo : public QObject {
         QCOMPARE(m_toggle->text(), QStringLiteral("Connect video"));
         QVERIFY(!m_panel->Video().IsRunning() && !m_panel->Video().IsStarting());
         // The button stops a start it made: no message, no picture, the stream closed.
+        const int answered = m_panel->Video().Fetcher().Answers();
         m_toggle->click();
         QVERIFY(m_panel->Video().IsStarting());
-        QTest::qWait(200);
+        QTRY_VERIFY(m_panel->Video().Fetcher().Answers() > answered); // "200 OK" came
         m_toggle->click();
         QCOMPARE(m_toggle->text(), QStringLiteral("Connect video"));
         QVERIFY(!m_panel->Video().IsStarting() && !m_panel->Video().Fetcher().Busy());
-        QTest::qWait(2000);
+        // Nothing is left that could fail the start later: no fetch, its deadline with it.
+        QVERIFY(Settled());
+        QCoreApplication::processEvents();
         QVERIFY(m_messages.isEmpty());
         QVERIFY(!m_area->HasPicture());
         // Parts without headers: each picture is taken from its start marker.
@@ -427,17 +466,21 @@ class TestVideo : public QObject {
         QVERIFY(m_sim->Command("video none"));
         m_toggle->click();
         QTRY_VERIFY(m_area->Pictures() >= 2);
+        CManualClock clock;
+        m_panel->Video().UseClock(&clock);
         QVERIFY(m_sim->Command("video many-scans"));
-        QTest::qWait(1500); // bodies of 8 MB fetched and refused, one after another
-        QVERIFY(m_panel->Video().IsRunning());
+        // Bodies of 8 MB fetched and refused, one after another, then pauses.
+        ExpectPauses(clock, "many-scans");
         // After a stop, a good camera's pictures come back at once.
+        m_panel->Video().UseClock(nullptr);
         m_toggle->click();
         QVERIFY(m_sim->Command("video none"));
         const int shown = m_area->Pictures();
         m_toggle->click();
         QTRY_VERIFY_WITH_TIMEOUT(m_area->Pictures() > shown, 3000);
         QVERIFY(m_sim->Command("video many-scans"));
-        QTest::qWait(500);
+        const int requests = m_panel->Video().Requests();
+        QTRY_VERIFY(m_panel->Video().Requests() >= requests + 2); // a refused body came
         QElapsedTimer closing;
         closing.start();
         m_station.reset();
@@ -452,7 +495,8 @@ class TestVideo : public QObject {
         QTRY_VERIFY(m_area->Pictures() >= 1);
         m_station.reset(); // fetch and decode in flight: no crash, nothing left behind
         m_panel = nullptr;
-        QTest::qWait(100);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
     }
 };
 

@@ -3,9 +3,9 @@
 namespace Korvane {
 
 CPacedSender::CPacedSender(QObject* parent) : QObject(parent) {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer); // the pauses are what the device needs: not shorter
-    connect(&m_timer, &QTimer::timeout, this, &CPacedSender::Drain);
+    m_timer.SetSingleShot(true);
+    m_timer.SetPrecise(true); // the pauses are what the device needs: not shorter
+    connect(&m_timer, &CAlarm::timeout, this, &CPacedSender::Drain);
 }
 
 void CPacedSender::Run(std::function<void()> action) {
@@ -28,15 +28,15 @@ void CPacedSender::Add(Item item) {
 void CPacedSender::Clear() {
     m_queue.clear();
     m_fromAction.clear();
-    m_timer.stop();
+    m_timer.Stop();
 }
 
 void CPacedSender::Drain() {
     // An action may show a message whose event loop lets the timer fire: never drain twice.
-    if (m_draining || m_timer.isActive())
+    if (m_draining || m_timer.IsActive())
         return;
     m_draining = true;
-    while (!m_queue.empty() && !m_timer.isActive()) {
+    while (!m_queue.empty() && !m_timer.IsActive()) {
         Item item = std::move(m_queue.front());
         m_queue.pop_front();
         if (item.action) {
@@ -48,7 +48,7 @@ void CPacedSender::Drain() {
                 m_fromAction.pop_back();
             }
         } else if (item.pauseMs > 0)
-            m_timer.start(item.pauseMs);
+            m_timer.Start(item.pauseMs);
     }
     m_draining = false;
 }

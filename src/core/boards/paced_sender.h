@@ -1,7 +1,8 @@
 #pragma once
 
+#include "core/clock/alarm.h"
+
 #include <QObject>
-#include <QTimer>
 
 #include <deque>
 #include <functional>
@@ -25,9 +26,11 @@ class CPacedSender : public QObject {
     void Pause(int ms);
 
     // Whether actions are waiting for a pause to end.
-    bool Busy() const { return m_timer.isActive() || !m_queue.empty(); }
+    bool Busy() const { return m_timer.IsActive() || !m_queue.empty(); }
     // Drops everything that waits (the panel goes away).
     void Clear();
+    // The pauses on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_timer.UseClock(clock); }
 
   private:
     struct Item {
@@ -40,7 +43,7 @@ class CPacedSender : public QObject {
 
     std::deque<Item> m_queue;
     std::deque<Item> m_fromAction; // given by the action that runs now
-    QTimer m_timer;
+    CAlarm m_timer;
     bool m_draining = false;
     bool m_inAction = false;
 };

@@ -69,6 +69,7 @@ void CSnapshotFetcher::Fetch(const QString& urlText) {
 }
 
 void CSnapshotFetcher::OnMetaData() {
+    ++m_answers;
     m_inactivity.start();
     if (m_stream && m_parts.Buffered() == 0) {
         m_parts.Reset(CMjpegSplitter::BoundaryOf(

@@ -44,6 +44,8 @@ class CSnapshotFetcher : public QObject {
     // Ends the fetch in flight at once; finished() is not emitted for it.
     void Abort();
     bool Busy() const { return m_reply != nullptr; }
+    // How many answers have begun (their headers came) since this fetcher was made.
+    int Answers() const { return m_answers; }
 
     void SetLimits(int inactivityMs, int deadlineMs, qint64 maxBody);
 
@@ -70,6 +72,7 @@ class CSnapshotFetcher : public QObject {
     int m_inactivityMs = kInactivityMs;
     qint64 m_maxBody = kMaxBody;
     bool m_stream = false;
+    int m_answers = 0;
 };
 
 } // namespace Korvane

@@ -102,8 +102,10 @@ CSnapshotVideo::CSnapshotVideo(const VideoTexts& texts, QWidget* panel,
     });
     m_decoders = std::clamp(QThread::idealThreadCount(), 1, 3);
     m_decodePool.setMaxThreadCount(m_decoders);
-    m_retry.setSingleShot(true);
-    connect(&m_retry, &QTimer::timeout, this, &CSnapshotVideo::FetchNext);
+    m_retry.SetSingleShot(true);
+    connect(&m_retry, &CAlarm::timeout, this, &CSnapshotVideo::FetchNext);
+    m_nextPicture.setSingleShot(true);
+    connect(&m_nextPicture, &QTimer::timeout, this, &CSnapshotVideo::FetchNext);
 }
 
 CSnapshotVideo::~CSnapshotVideo() {
@@ -145,7 +147,8 @@ void CSnapshotVideo::Stop() {
     m_running = false;
     m_starting = false;
     m_firstDecoding = false;
-    m_retry.stop();
+    m_retry.Stop();
+    m_nextPicture.stop();
     m_fetcher.Abort();
     {
         std::lock_guard lock(m_mailbox.mutex);
@@ -201,14 +204,14 @@ void CSnapshotVideo::OnFetched(int result, const QByteArray& body) {
         if (result == FetchOk)
             OnPicture(body); // a new picture that decodes ends the pauses
         m_backoffMs = std::clamp(m_backoffMs ? m_backoffMs * 2 : 500, 500, 2000);
-        m_retry.start(m_backoffMs);
+        m_retry.Start(m_backoffMs);
         return;
     }
     m_backoffMs = 0;
     const bool same = body == m_lastBody;
     OnPicture(body);
     if (same) // the camera has not taken a new picture yet: ask again a moment later
-        m_retry.start(kSamePictureWaitMs);
+        m_nextPicture.start(kSamePictureWaitMs);
     else if (!PictureWaiting())
         FetchNext(); // the next fetch overlaps this decode
     else // every decoder is busy and a picture waits: the next fetch starts when one is free,
@@ -237,6 +240,13 @@ void CSnapshotVideo::Decode(Job job) {
     m_decodePool.start([this, job = std::move(job)]() mutable { RunDecoder(std::move(job)); });
 }
 
+bool CSnapshotVideo::HasWorkInFlight() {
+    if (m_fetcher.Busy())
+        return true;
+    std::lock_guard lock(m_mailbox.mutex);
+    return m_mailbox.running > 0 || m_mailbox.delivering > 0;
+}
+
 bool CSnapshotVideo::PictureWaiting() {
     std::lock_guard lock(m_mailbox.mutex);
     return !m_mailbox.waiting.body.isEmpty();
@@ -254,12 +264,17 @@ void CSnapshotVideo::RunDecoder(Job job) {
             next = std::exchange(m_mailbox.waiting, {});
             if (next.body.isEmpty())
                 --m_mailbox.running;
+            ++m_mailbox.delivering; // counted before the decoder is not, so no gap shows idle
         }
         // The video outlives its decoders (its destructor waits for them), so the call is
         // posted to a live object; one still queued when the video goes is dropped with it.
         QMetaObject::invokeMethod(
             this,
             [this, generation = job.generation, ticket = job.ticket, picture = std::move(picture)] {
+                {
+                    std::lock_guard lock(m_mailbox.mutex);
+                    --m_mailbox.delivering;
+                }
                 OnDecoded(generation, ticket, picture);
             },
             Qt::QueuedConnection);
@@ -288,8 +303,8 @@ void CSnapshotVideo::OnDecoded(quint64 generation, quint64 ticket, const QImage&
     if (m_running && generation == m_generation) {
         const bool recovered = m_undecodable && !picture.isNull();
         m_undecodable = picture.isNull();
-        if (recovered && m_retry.isActive()) { // the camera's pictures decode again
-            m_retry.stop();
+        if (recovered && m_retry.IsActive()) { // the camera's pictures decode again
+            m_retry.Stop();
             m_backoffMs = 0;
             FetchNext();
         }
@@ -300,7 +315,7 @@ void CSnapshotVideo::OnDecoded(quint64 generation, quint64 ticket, const QImage&
     }
     if (m_running && m_fetchHeld && !PictureWaiting()) {
         m_fetchHeld = false;
-        if (!m_retry.isActive())
+        if (!m_retry.IsActive() && !m_nextPicture.isActive())
             FetchNext(); // held back while the picture waited
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/alarm.h"
 #include "core/wifi_cars/snapshot_fetch.h"
 
 #include <QElapsedTimer>
@@ -27,6 +28,8 @@ class CVideoArea : public QFrame {
     bool HasPicture() const { return !m_picture.isNull(); }
     const QImage& Picture() const { return m_picture; }
     int Pictures() const { return m_pictures; }
+    // A picture waits for the next screen refresh to be painted.
+    bool RepaintPending() const { return m_repaint.isActive(); }
 
   signals:
     void pictureChanged();
@@ -71,6 +74,15 @@ class CSnapshotVideo : public QObject {
     bool IsStarting() const { return m_starting; }
     CSnapshotFetcher& Fetcher() { return m_fetcher; }
     int Requests() const { return m_requests; }
+    // Whether a fetch, a decode or a decoded picture on its way to the window is still under
+    // way: when none is and no pause is pending, nothing changes until the user acts.
+    bool HasWorkInFlight();
+    // The pause before asking a failing camera again, while one is pending.
+    bool IsPausing() const { return m_retry.IsActive(); }
+    int PauseMs() const { return m_retry.IntervalMs(); }
+    // The pauses before asking a failing camera again on a clock moved by hand (null: real
+    // time). The short wait for a camera's next picture stays on real time.
+    void UseClock(CManualClock* clock) { m_retry.UseClock(clock); }
 
     // The largest picture the decoder will allocate, in megabytes.
     static constexpr int kDecodeLimitMb = 64;
@@ -112,6 +124,7 @@ class CSnapshotVideo : public QObject {
         std::mutex mutex;
         Job waiting; // the newest body no decoder has taken yet
         int running = 0;
+        int delivering = 0; // pictures posted to the window and not yet taken
     };
     Mailbox m_mailbox;
     int m_decoders = 1;
@@ -121,7 +134,8 @@ class CSnapshotVideo : public QObject {
     quint64 m_nextTicket = 0;
     quint64 m_shownTicket = 0;
     QByteArray m_lastBody; // the last body taken, to skip the same picture fetched again
-    QTimer m_retry;
+    CAlarm m_retry;        // the pause before asking a failing camera again
+    QTimer m_nextPicture;  // the moment before asking again for a picture not yet taken
     int m_backoffMs = 0;
     bool m_running = false;
     bool m_starting = false;
