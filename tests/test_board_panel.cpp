@@ -71,22 +71,23 @@ class TestBoardPanel : public QObject {
         QCOMPARE(b.Sent(10), QByteArray("$51,LED00#"));
         QVERIFY(!b.Lamp(1140)->IsOn());
 
-        // The flowing light: boxes cleared, lamps chase P1.0, P1.1, ... from every start.
-        b.panel->SetLampTickMs(40);
+        // The flowing light: boxes cleared, lamps chase P1.0, P1.1, ... one a tick, from
+        // every start.
+        CManualClock clock;
+        b.panel->UseClock(&clock);
         b.Button(1176)->click();
         QCOMPARE(b.Sent(10), QByteArray("$51,LED02#"));
         QVERIFY(!b.Button(1036)->isChecked());
         QVERIFY(!b.Button(1177)->isEnabled());
-        QList<int> seen;
-        QElapsedTimer t;
-        t.start();
-        while (seen.size() < 10 && t.elapsed() < 3000) {
-            const int lit = b.LitLamp(kLedLamps);
-            if (lit >= 0 && (seen.isEmpty() || seen.last() != lit))
-                seen << lit;
-            QTest::qWait(5);
+        QCOMPARE(b.LitLamp(kLedLamps), -1);
+        int before = -1;
+        for (int lamp : {0, 1, 2, 3, 4, 5, 6, 7, 0, 1}) {
+            clock.Advance(CBoardPanel::kLampTickMs - 1);
+            QCOMPARE(b.LitLamp(kLedLamps), before);
+            clock.Advance(1);
+            QCOMPARE(b.LitLamp(kLedLamps), lamp);
+            before = lamp;
         }
-        QCOMPARE(seen, (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 0, 1}));
         b.Button(1176)->click();
         QCOMPARE(b.Sent(10), QByteArray("$51,LED00#"));
         QVERIFY(!b.panel->LampTimerActive());
@@ -94,7 +95,8 @@ class TestBoardPanel : public QObject {
         QVERIFY(b.Button(1177)->isEnabled());
         b.Button(1176)->click(); // starts at P1.0 again
         QCOMPARE(b.Sent(10), QByteArray("$51,LED02#"));
-        QTRY_COMPARE(b.LitLamp(kLedLamps), 0);
+        clock.Advance(CBoardPanel::kLampTickMs);
+        QCOMPARE(b.LitLamp(kLedLamps), 0);
         b.Button(1176)->click();
         b.Sent(10);
 
@@ -165,6 +167,8 @@ class TestBoardPanel : public QObject {
         // rest was meant for the board: none of it reaches the car's link.
         Board b;
         QVERIFY(b.Start(0));
+        CManualClock clock;
+        b.panel->UseClock(&clock);
         for (int id : {1013, 1014, 1015, 1016})
             b.Edit(id)->setText(QStringLiteral("line %1").arg(id));
         b.Button(1019)->click();
@@ -173,7 +177,7 @@ class TestBoardPanel : public QObject {
         b.station.frame->SelectProduct(5);
         QVERIFY(!b.panel->Sender().Busy());
         // The car's own frame is the next thing on the line, after the board's pauses.
-        QTest::qWait(3 * 100 + 50);
+        clock.Advance(10'000);
         QTest::keyClick(b.station.frame->CurrentPanel(), Qt::Key_W);
         QCOMPARE(b.Sent(21), QByteArray("$1,0,0,0,0,0,0,0,0,0#"));
         // Back on the board, the button works as before.
@@ -259,7 +263,11 @@ class TestBoardPanel : public QObject {
         m_messages.clear();
         b.Edit(1063)->clear();
         b.Says("$51,CSB1#", QStringLiteral("$51,CSB1#"));
-        QTest::qWait(1100); // a clock tick
+        CManualClock clock;
+        b.panel->UseClock(&clock);
+        QCOMPARE(clock.NextDueInMs(), CDevelop51FormView::kClockTickMs);
+        clock.Advance(CDevelop51FormView::kClockTickMs); // a clock tick, and the next one due
+        QCOMPARE(clock.NextDueInMs(), CDevelop51FormView::kClockTickMs);
         QVERIFY(m_messages.isEmpty());
         b.Button(1022)->click();
         QCOMPARE(m_messages.size(), 1);

@@ -74,23 +74,22 @@ class TestKitPanel : public QObject {
         QVERIFY(k.Lit(1218));
 
         // The flowing light goes on where it stopped: stopped on 1216, it restarts on 1217.
-        k.panel->SetLampTickMs(60);
+        CManualClock clock;
+        k.panel->UseClock(&clock);
         k.Button(1176)->click();
         QCOMPARE(k.Sent(10), QByteArray("$AR,LED02#"));
         QVERIFY(!k.Button(1211)->isChecked() && !k.Lit(1218));
-        QTRY_VERIFY(k.Lit(1216));
+        for (int tick = 0; tick < 4 && !k.Lit(1216); ++tick)
+            clock.Advance(CBoardPanel::kLampTickMs); // one lamp a tick, round the four
+        QVERIFY(k.Lit(1216));
         k.Button(1176)->click();
         QCOMPARE(k.Sent(10), QByteArray("$AR,LED00#"));
         k.Button(1176)->click();
         k.Sent(10);
-        int first = -1; // the first lamp lit after the restart
-        QTRY_VERIFY([&] {
-            for (int i = 0; i < 4; ++i)
-                if (k.Lit(kLedLamps[i]))
-                    first = i;
-            return first >= 0;
-        }());
-        QCOMPARE(first, 2); // 1217
+        clock.Advance(CBoardPanel::kLampTickMs);
+        QVERIFY(k.Lit(1217)); // the first lamp lit after the restart
+        for (int i : {0, 1, 3})
+            QVERIFY(!k.Lit(kLedLamps[i]));
         k.Button(1176)->click();
 
         // With the link closed the servo still moves (and says so).

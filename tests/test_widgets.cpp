@@ -208,10 +208,20 @@ class TestWidgets : public QObject {
         QCOMPARE(picture.CurrentDelayMs(), 50);
         QVERIFY(shown.last().at(0).toInt() >= 1); // it moves on
 
+        // The rest on a clock moved by hand: each frame exactly its delay.
+        CManualClock hand;
+        picture.UseClock(&hand);
+        const int before = picture.CurrentFrame();
+        hand.Advance(49);
+        QCOMPARE(picture.CurrentFrame(), before);
+        hand.Advance(1);
+        QCOMPARE(picture.CurrentFrame(), (before + 1) % 12);
+
         picture.StopPlayback(); // at once, the frame stays
         const int frame = picture.CurrentFrame();
         const QImage kept = picture.Surface();
-        QTest::qWait(120);
+        QCOMPARE(hand.ArmedCount(), 0);
+        hand.Advance(10'000);
         QCOMPARE(picture.CurrentFrame(), frame);
         QCOMPARE(picture.Surface(), kept);
         QCOMPARE(Described(&picture), QStringLiteral("stopped"));
@@ -219,14 +229,15 @@ class TestWidgets : public QObject {
         QVERIFY(picture.LoadResourcePicture(338));
         picture.StartPlayback();
         QCOMPARE(picture.CurrentDelayMs(), 200);
-        clock.start();
-        QVERIFY(shown.wait(2000));
-        QVERIFY2(clock.elapsed() >= 200 - 2, qPrintable(QString::number(clock.elapsed())));
+        const int count = int(shown.size());
+        hand.Advance(199);
+        QCOMPARE(int(shown.size()), count);
+        hand.Advance(1);
+        QCOMPARE(int(shown.size()), count + 1);
         QVERIFY(picture.LoadResourcePicture(339)); // a new load stops the old animation
         QVERIFY(!picture.IsPlaying());
-        const int count = int(shown.size());
-        QTest::qWait(250);
-        QCOMPARE(int(shown.size()), count);
+        hand.Advance(10'000);
+        QCOMPARE(int(shown.size()), count + 1);
     }
 
     void shortDelaysAndClearBeforeFirstFrame() {

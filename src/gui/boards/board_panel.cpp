@@ -30,9 +30,14 @@ QButtonGroup* MakeButtonGroup(QObject* owner, std::initializer_list<QAbstractBut
 CBoardPanel::CBoardPanel(int dialogId, Family family, CPanelHost* host, QWidget* parent)
     : CPanelBase(dialogId, host, parent), m_model(StationModel<CBoardModel>()),
       m_family(std::move(family)) {
-    m_lampTimer.setInterval(kLampTickMs);
-    connect(&m_lampTimer, &QTimer::timeout, this, &CBoardPanel::OnLampTick);
+    m_lampTimer.SetInterval(kLampTickMs);
+    connect(&m_lampTimer, &CAlarm::timeout, this, &CBoardPanel::OnLampTick);
     SetModel(&m_model);
+}
+
+void CBoardPanel::UseClock(CManualClock* clock) {
+    m_lampTimer.UseClock(clock);
+    m_sender.UseClock(clock);
 }
 
 CBoardPanel::~CBoardPanel() {
@@ -200,9 +205,9 @@ void CBoardPanel::OnFlowingLight() {
     // The lamps chase exactly while a start frame went out and no stop frame since.
     if (SendFrame(FrameOf(start ? "LED02" : "LED00"))) {
         if (start)
-            m_lampTimer.start();
+            m_lampTimer.Start();
         else
-            m_lampTimer.stop();
+            m_lampTimer.Stop();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "core/boards/board_frames.h"
 #include "core/boards/board_model.h"
 #include "core/boards/paced_sender.h"
+#include "core/clock/alarm.h"
 #include "gui/boards/dlg_grid_ctrl.h"
 #include "gui/panels/panel_base.h"
 
@@ -48,9 +49,10 @@ class CBoardPanel : public CPanelBase {
     // Lines still waiting for their pause (the LCD's) are meant for this board only.
     void OnLeave() override { m_sender.Clear(); }
 
-    // The flowing light's period; tests shorten it.
-    void SetLampTickMs(int ms) { m_lampTimer.setInterval(ms); }
-    bool LampTimerActive() const { return m_lampTimer.isActive(); }
+    bool LampTimerActive() const { return m_lampTimer.IsActive(); }
+    // The flowing light, the paced lines and the board's own ticks on a clock moved by hand
+    // (null: real time).
+    virtual void UseClock(CManualClock* clock);
     // The dot-matrix editor while it is open.
     CDlgGridCtrl* DotMatrixEditor() const { return m_editor; }
     CPacedSender& Sender() { return m_sender; }
@@ -168,7 +170,7 @@ class CBoardPanel : public CPanelBase {
     Controls m_c;
     QButtonGroup* m_digitGroup = nullptr;
     CLampChase m_chase;
-    QTimer m_lampTimer;
+    CAlarm m_lampTimer;
     bool m_flowing = false;
     bool m_breathing = false;
     QStringList m_pendingMessages; // shown after the controls are written

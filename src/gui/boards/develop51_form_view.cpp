@@ -43,8 +43,13 @@ CDevelop51FormView::CDevelop51FormView(CPanelHost* host, QWidget* parent)
     c.digitRadios[1] = m_ui->eightDigitRadio;
     BindShared(c);
     BindOwn();
-    m_clockTimer.setInterval(kClockTickMs);
-    connect(&m_clockTimer, &QTimer::timeout, this, &CDevelop51FormView::OnClockTick);
+    m_clockTimer.SetInterval(kClockTickMs);
+    connect(&m_clockTimer, &CAlarm::timeout, this, &CDevelop51FormView::OnClockTick);
+}
+
+void CDevelop51FormView::UseClock(CManualClock* clock) {
+    CBoardPanel::UseClock(clock);
+    m_clockTimer.UseClock(clock);
 }
 
 CDevelop51FormView::~CDevelop51FormView() = default;
@@ -127,7 +132,7 @@ void CDevelop51FormView::RetranslateUi() {
     m_ui->retranslateUi(this);
     ShowSharedTexts();
     ShowOwnTexts();
-    if (m_clockTimer.isActive())
+    if (m_clockTimer.IsActive())
         OnClockTick(); // the time line in the new language now, not at the next tick
 }
 
@@ -154,7 +159,7 @@ void CDevelop51FormView::ShowOwnTexts() {
 }
 
 void CDevelop51FormView::OnInitialUpdate() {
-    m_clockTimer.start(); // restarts, never doubles
+    m_clockTimer.Start(); // restarts, never doubles
     StartUpShared();
     HighlightKey(m_model.Number(BoardField::KeyLit));
     OnClockTick();

@@ -30,7 +30,8 @@ class CDevelop51FormView : public CBoardPanel {
 
     static constexpr int kClockTickMs = 1000;
 
-    bool ClockTimerActive() const { return m_clockTimer.isActive(); }
+    bool ClockTimerActive() const { return m_clockTimer.IsActive(); }
+    void UseClock(CManualClock* clock) override;
 
   protected:
     void ShowLcd1602() override;
@@ -47,7 +48,7 @@ class CDevelop51FormView : public CBoardPanel {
     void HighlightKey(int index);
 
     std::unique_ptr<Ui::CDevelop51FormView> m_ui;
-    QTimer m_clockTimer;
+    CAlarm m_clockTimer;
     CButtonEx* m_keys[CKeypadCalculator::kKeyCount] = {};
     QButtonGroup* m_adGroup = nullptr;
     QButtonGroup* m_sensorGroup = nullptr;

@@ -7,9 +7,9 @@
 namespace Korvane {
 
 CPictureEx::CPictureEx(QWidget* parent) : QWidget(parent) {
-    m_timer.setSingleShot(true);
-    m_timer.setTimerType(Qt::PreciseTimer);
-    connect(&m_timer, &QTimer::timeout, this, &CPictureEx::OnFrameTimeout);
+    m_timer.SetSingleShot(true);
+    m_timer.SetPrecise(true);
+    connect(&m_timer, &CAlarm::timeout, this, &CPictureEx::OnFrameTimeout);
     m_defaultName = tr("Picture");
     setAccessibleName(m_defaultName); // the fallback; panels name their pictures
     UpdateAccessibleState();
@@ -99,7 +99,7 @@ void CPictureEx::StartPlayback() {
     if (!m_initialised)
         return;
     if (m_isGif && m_frames.size() > 1) {
-        m_timer.stop();
+        m_timer.Stop();
         ApplyDisposal(m_frames[size_t(m_current)]); // resuming after a stop
         ShowCurrentFrame();
     } else {
@@ -119,7 +119,7 @@ void CPictureEx::ShowCurrentFrame() {
         p.drawImage(frame.rect, frame.image);
     }
     update();
-    m_timer.start(frame.delayMs);
+    m_timer.Start(frame.delayMs);
     emit frameShown(m_current);
 }
 
@@ -145,7 +145,7 @@ void CPictureEx::OnFrameTimeout() {
 }
 
 void CPictureEx::StopPlayback() {
-    m_timer.stop();
+    m_timer.Stop();
     UpdateAccessibleState();
 }
 

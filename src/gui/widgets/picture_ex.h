@@ -1,9 +1,9 @@
 #pragma once
 
+#include "core/clock/alarm.h"
 #include "core/display/gif_walker.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QWidget>
 
 #include <vector>
@@ -30,15 +30,17 @@ class CPictureEx : public QWidget {
     void ClearPicture();
 
     bool IsGif() const { return m_isGif; }
-    bool IsPlaying() const { return m_timer.isActive(); }
+    bool IsPlaying() const { return m_timer.IsActive(); }
     int FrameCount() const { return int(m_frames.size()); }
     int CurrentFrame() const { return m_current; }
     int FrameDelayMs(int frame) const;
     // The delay of the frame now on screen, while playing.
-    int CurrentDelayMs() const { return m_timer.interval(); }
+    int CurrentDelayMs() const { return m_timer.IntervalMs(); }
     QSize PictureSize() const { return m_size; }
     const QImage& Surface() const { return m_surface; }
     QColor BackgroundColour() const { return m_background; }
+    // The frames' delays on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_timer.UseClock(clock); }
 
   signals:
     void frameShown(int index);
@@ -70,7 +72,7 @@ class CPictureEx : public QWidget {
     QImage m_saved; // area under a frame with disposal method 3
     QImage m_still;
     std::vector<Frame> m_frames;
-    QTimer m_timer;
+    CAlarm m_timer;
 };
 
 } // namespace Korvane
