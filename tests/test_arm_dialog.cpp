@@ -154,21 +154,30 @@ class TestArmDialog : public QObject {
     void liveControlIsRateLimitedAndEndsOnTheLastPose() {
         CDlgManipulator* dlg = Open();
         QVERIFY(dlg);
+        CManualClock clock;
+        dlg->UseClock(&clock);
+        QList<QPair<qint64, int>> sent; // when, and the first joint
+        connect(dlg, &CDlgManipulator::poseSent, this, [&](const ArmPose& pose) {
+            sent.append({clock.NowMs(), pose[0]});
+        });
         In<QCheckBox>(dlg, 1029)->click();
-        QElapsedTimer dragging;
-        dragging.start();
-        for (int v = 1; v <= 90; ++v) { // a drag: 90 moves, a few milliseconds apart
+        for (int v = 1; v <= 90; ++v) { // a drag: 90 moves, 3 ms apart
             Joint(dlg, 0)->setValue(v);
-            QTest::qWait(3);
+            clock.Advance(3);
         }
-        const qint64 dragMs = dragging.elapsed();
-        const QList<Pose> poses = PosesAfter(300);
-        QVERIFY2(poses.size() >= 2, qPrintable(QString::number(poses.size())));
-        // At most 20 a second, and the last pose is where the slider stopped.
-        QVERIFY2(poses.size() <= dragMs / 50 + 2,
-                 qPrintable(QStringLiteral("%1 poses in %2 ms").arg(poses.size()).arg(dragMs)));
-        for (int i = 1; i < poses.size(); ++i)
-            QVERIFY2(poses[i].ms - poses[i - 1].ms >= 40, qPrintable(QString::number(i)));
+        const qint64 dragMs = clock.NowMs();
+        clock.Advance(CPoseLimiter::kDefaultIntervalMs); // the last pose's turn
+        QVERIFY2(sent.size() >= 2, qPrintable(QString::number(sent.size())));
+        // At most 20 a second: the first move at once, then one pose every 50 ms at most.
+        QCOMPARE(sent.first(), (QPair<qint64, int>{0, 1}));
+        QVERIFY2(sent.size() <= dragMs / 50 + 2,
+                 qPrintable(QStringLiteral("%1 poses in %2 ms").arg(sent.size()).arg(dragMs)));
+        for (int i = 1; i < sent.size(); ++i)
+            QVERIFY2(sent[i].first - sent[i - 1].first >= 50, qPrintable(QString::number(i)));
+        // The last pose is where the slider stopped, and the car got it.
+        QCOMPARE(sent.last().second, 90);
+        const QList<Pose> poses = WaitPoses(int(sent.size()));
+        QCOMPARE(poses.size(), sent.size());
         QCOMPARE(poses.last().joints[0], 90);
         // The panel's own arm slider follows what the dialog sent.
         QCOMPARE(qobject_cast<QSlider*>(FindControl(m_panel, 1294))->value(), 90);

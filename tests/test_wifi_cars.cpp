@@ -53,7 +53,7 @@ class TestWifiCars : public QObject {
         auto* s = Control<QSlider>(id);
         s->setValue(value);
         QTest::mouseRelease(s, Qt::LeftButton, {}, QPoint(2, s->height() / 2));
-        QTest::qWait(5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the release's call
     }
     QByteArray Sent(qsizetype bytes) { return m_station->pty->ReadAtLeast(bytes); }
     QByteArray Nothing() { return m_station->pty->ReadFor(30); }

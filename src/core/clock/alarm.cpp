@@ -1,5 +1,7 @@
 #include "core/clock/alarm.h"
 
+#include <QDeadlineTimer>
+
 #include <algorithm>
 
 namespace Korvane {
@@ -43,6 +45,12 @@ void CAlarm::Stop() {
 
 bool CAlarm::IsActive() const {
     return m_clock ? m_armed : m_timer.isActive();
+}
+
+qint64 CAlarm::NowMs() const {
+    if (m_clock)
+        return m_clock->NowMs();
+    return QDeadlineTimer::current(Qt::PreciseTimer).deadline();
 }
 
 void CAlarm::UseClock(CManualClock* clock) {

@@ -30,6 +30,9 @@ class CAlarm : public QObject {
     void Stop();
     bool IsActive() const;
 
+    // The time this alarm runs on, in ms: the hand-driven clock's, or a monotonic real one.
+    qint64 NowMs() const;
+
     // Time from now on is the clock's; null gives real time back. An armed alarm is armed
     // again for its whole interval on the new time.
     void UseClock(CManualClock* clock);

@@ -1,7 +1,5 @@
 #include "core/wifi_cars/arm_steps.h"
 
-#include "core/link/transport.h"
-
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -95,33 +93,33 @@ std::optional<ArmStepList> ArmStepsFromJson(const QByteArray& json, QString* err
 
 CPoseLimiter::CPoseLimiter(std::function<void(const ArmPose&)> send, QObject* parent)
     : QObject(parent), m_send(std::move(send)) {
-    m_wait.setSingleShot(true);
-    m_wait.setTimerType(Qt::PreciseTimer);
-    connect(&m_wait, &QTimer::timeout, this, [this] { SendNow(m_pending); });
+    m_wait.SetSingleShot(true);
+    m_wait.SetPrecise(true);
+    connect(&m_wait, &CAlarm::timeout, this, [this] { SendNow(m_pending); });
 }
 
 void CPoseLimiter::Offer(const ArmPose& pose) {
-    const qint64 sinceMs = (ArrivalClockNs() - m_lastNs) / 1000000;
-    if (!m_sentOnce || (!m_wait.isActive() && sinceMs >= kDefaultIntervalMs)) {
+    const qint64 sinceMs = m_wait.NowMs() - m_lastMs;
+    if (!m_sentOnce || (!m_wait.IsActive() && sinceMs >= kDefaultIntervalMs)) {
         SendNow(pose);
         return;
     }
     m_pending = pose; // the newest pose goes when the interval is over
-    if (!m_wait.isActive())
-        m_wait.start(int(std::max<qint64>(0, kDefaultIntervalMs - sinceMs)));
+    if (!m_wait.IsActive())
+        m_wait.Start(int(std::max<qint64>(0, kDefaultIntervalMs - sinceMs)));
 }
 
 void CPoseLimiter::SendNow(const ArmPose& pose) {
     m_sentOnce = true;
-    m_lastNs = ArrivalClockNs();
+    m_lastMs = m_wait.NowMs();
     m_send(pose);
 }
 
 CArmPlayer::CArmPlayer(std::function<bool(const ArmPose&)> send, QObject* parent)
     : QObject(parent), m_send(std::move(send)) {
-    m_delay.setSingleShot(true);
-    m_delay.setTimerType(Qt::PreciseTimer); // the delay between steps is what the user set
-    connect(&m_delay, &QTimer::timeout, this, &CArmPlayer::PlayNext);
+    m_delay.SetSingleShot(true);
+    m_delay.SetPrecise(true); // the delay between steps is what the user set
+    connect(&m_delay, &CAlarm::timeout, this, &CArmPlayer::PlayNext);
 }
 
 void CArmPlayer::Run(const QList<ArmPose>& steps, int delayMs) {
@@ -131,14 +129,14 @@ void CArmPlayer::Run(const QList<ArmPose>& steps, int delayMs) {
     m_steps = steps;
     m_next = 0;
     m_running = true;
-    m_delay.setInterval(delayMs);
+    m_delay.SetInterval(delayMs);
     PlayNext();
 }
 
 void CArmPlayer::Stop() {
     if (!m_running)
         return;
-    m_delay.stop();
+    m_delay.Stop();
     m_running = false;
     emit ended(false);
 }
@@ -157,7 +155,7 @@ void CArmPlayer::PlayNext() {
         emit ended(true);
         return;
     }
-    m_delay.start();
+    m_delay.Start();
 }
 
 } // namespace Korvane

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "core/clock/alarm.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 
 #include <array>
 #include <functional>
@@ -42,16 +43,18 @@ class CPoseLimiter : public QObject {
     explicit CPoseLimiter(std::function<void(const ArmPose&)> send, QObject* parent = nullptr);
     void Offer(const ArmPose& pose);
     // Forgets a pose that waits.
-    void Cancel() { m_wait.stop(); }
-    bool Waiting() const { return m_wait.isActive(); }
+    void Cancel() { m_wait.Stop(); }
+    bool Waiting() const { return m_wait.IsActive(); }
+    // The interval on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_wait.UseClock(clock); }
 
   private:
     void SendNow(const ArmPose& pose);
 
     std::function<void(const ArmPose&)> m_send;
-    QTimer m_wait;
+    CAlarm m_wait;
     ArmPose m_pending{};
-    qint64 m_lastNs = 0;
+    qint64 m_lastMs = 0;
     bool m_sentOnce = false;
 };
 
@@ -65,6 +68,8 @@ class CArmPlayer : public QObject {
     // Ends a run at once: no further pose is sent.
     void Stop();
     bool IsRunning() const { return m_running; }
+    // The delays on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_delay.UseClock(clock); }
 
   signals:
     // Step index is being played (its pose has just been sent).
@@ -76,7 +81,7 @@ class CArmPlayer : public QObject {
     void PlayNext();
 
     std::function<bool(const ArmPose&)> m_send;
-    QTimer m_delay;
+    CAlarm m_delay;
     QList<ArmPose> m_steps;
     int m_next = 0;
     bool m_running = false;

@@ -33,7 +33,8 @@ class CSliderRelease : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::MouseButtonRelease) {
             m_settle.stop(); // the release says it (a click on the channel moved it too)
-            QTimer::singleShot(0, this, m_onRelease); // after the slider took the release
+            // After the slider took the release: a queued call, the next thing the loop does.
+            QMetaObject::invokeMethod(this, m_onRelease, Qt::QueuedConnection);
         }
         return QObject::eventFilter(watched, event);
     }

@@ -38,6 +38,11 @@ class CDlgManipulator : public QDialog {
     ArmPose Pose() const;
     const ArmStepList& List() const { return m_list; }
     bool IsRunning() const { return m_player.IsRunning(); }
+    // Live control's interval and a run's delays on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) {
+        m_limiter.UseClock(clock);
+        m_player.UseClock(clock);
+    }
 
     static constexpr char kStopFrame[] = "$0,0,0,0,0,0,0,0,0#";
 
