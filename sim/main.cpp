@@ -342,7 +342,7 @@ int main(int argc, char* argv[]) {
                     unsigned(video->Port()));
         std::fflush(stdout);
     }
-    // Commands on standard input while running: "fault MODE [N]", "video MODE", and the
+    // Commands on standard input while running: "fault MODE [N]", "video MODE", "sent", and the
     // device's own commands (a board's "keys 12+3=", "irkey 1", "dump"...).
     QSocketNotifier commands(STDIN_FILENO, QSocketNotifier::Read);
     QObject::connect(&commands, &QSocketNotifier::activated, &app, [&] {
@@ -362,6 +362,9 @@ int main(int argc, char* argv[]) {
             } else if (c.startsWith(QStringLiteral("video ")) && video &&
                        video->SetFault(c.mid(6).trimmed())) {
                 std::printf("FAULT video %s\n", qPrintable(c.mid(6).trimmed()));
+                std::fflush(stdout);
+            } else if (c == QStringLiteral("sent")) { // how many frames went out so far
+                std::printf("SENT %lld\n", static_cast<long long>(framesSent));
                 std::fflush(stdout);
             } else if (!c.isEmpty() && !device->Command(c)) {
                 std::fprintf(stderr, "korvane-sim: unknown command: %s\n", qPrintable(c));

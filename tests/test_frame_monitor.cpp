@@ -145,9 +145,12 @@ class TestFrameMonitor : public QObject {
         monitor->SetFilter(QString());
         monitor->SetPaused(true);
         QVERIFY(monitor->IsPaused());
+        CManualClock clock;
+        monitor->UseClock(&clock);
         station.pty->Write("$1,0,0,0,0,0,0,0,0,0,0,7,0#");
-        QTest::qWait(CFrameMonitor::kBatchMs * 3);
-        QCOMPARE(monitor->Model().rowCount(), 3); // the picture stands
+        QTRY_COMPARE(monitor->Waiting(), size_t(1)); // taken
+        clock.Advance(CFrameMonitor::kBatchMs * 3);    // batches come and go
+        QCOMPARE(monitor->Model().rowCount(), 3);      // the picture stands
         monitor->SetPaused(false);
         QCOMPARE(monitor->Model().rowCount(), 4); // nothing taken while paused was lost
 

@@ -223,8 +223,13 @@ class TestRecording : public QObject {
         waveform->click(); // on: the car streams
         QTRY_VERIFY(panel->Model().Recorder().Rows() >= 100);
         QVERIFY(frame.statusBar()->currentMessage().contains(path));
+        const qsizetype told = sim.Log().count(QLatin1Char('\n'));
         waveform->click(); // off: the car stops
-        QTest::qWait(300);
+        QTRY_VERIFY(sim.Log().count(QLatin1Char('\n')) > told); // it was told
+        sim.Say("sent");
+        const qint64 streamed = sim.WaitPrinted("SENT ").mid(5).toLongLong();
+        QVERIFY(streamed > 100);
+        QTRY_COMPARE(panel->Model().Recorder().Rows(), streamed - 1); // every frame taken
         sim.Stop(); // and goes: the link is lost, the recording ends with it
         const QByteArray out = sim.Process().readAllStandardOutput();
         const qsizetype at = out.lastIndexOf("SENT ");

@@ -144,8 +144,8 @@ CFrameMonitor::CFrameMonitor(QWidget* parent, size_t capacity)
     m_filterDelay.setInterval(kFilterDelayMs);
     connect(m_filter, &QLineEdit::textChanged, &m_filterDelay, qOverload<>(&QTimer::start));
     connect(&m_filterDelay, &QTimer::timeout, this, [this] { ApplyFilter(m_filter->text()); });
-    m_batch.setInterval(kBatchMs);
-    connect(&m_batch, &QTimer::timeout, this, &CFrameMonitor::FlushSlice);
+    m_batch.SetInterval(kBatchMs);
+    connect(&m_batch, &CAlarm::timeout, this, &CFrameMonitor::FlushSlice);
     UpdateStatus();
 }
 
@@ -161,7 +161,7 @@ void CFrameMonitor::showEvent(QShowEvent* event) {
     if (!m_listening && m_station) { // listens from the first showing on
         m_listening = true;
         connect(m_station, &CStation::frameTraced, this, &CFrameMonitor::Take);
-        m_batch.start();
+        m_batch.Start();
     }
 }
 

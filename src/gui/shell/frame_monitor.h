@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/clock/alarm.h"
+
 #include "core/link/frame_log.h"
 
 #include <QAbstractTableModel>
@@ -85,6 +87,8 @@ class CFrameMonitor : public QDockWidget {
     // Shows every frame taken since the last batch now (tests, and before saving).
     void Flush();
     size_t Waiting() const { return m_pending.size(); }
+    // The batches on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_batch.UseClock(clock); }
     void ClearFrames();
     // The rows listed now (after the filter), as lines of text.
     QStringList ListedRows() const;
@@ -126,7 +130,7 @@ class CFrameMonitor : public QDockWidget {
     QLabel* m_status = nullptr;
     std::deque<TracedFrame> m_pending; // taken, not yet shown
     quint64 m_pendingDropped = 0;      // dropped while paused with the list full
-    QTimer m_batch;
+    CAlarm m_batch;
     QTimer m_filterDelay;
     QPointer<CStation> m_station;
     bool m_listening = false;
