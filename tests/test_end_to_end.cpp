@@ -77,11 +77,18 @@ class TestEndToEnd : public QObject {
         frame.SelectProduct(6);
         QVERIFY(OpenNow(frame.Link(), m_sim.Port(), 115200));
         auto* label = qobject_cast<QLabel*>(FindControl(frame.CurrentPanel(), 1210));
-        QTest::qWait(200);
-        QCOMPARE(label->text(), QStringLiteral("0cm")); // nothing before the handshake
+        QList<TracedFrame> traced;
+        connect(&frame.Station(), &CStation::frameTraced, this,
+                [&traced](const TracedFrame& f) { traced << f; });
+        QCOMPARE(label->text(), QStringLiteral("0cm"));
         QVERIFY(frame.SendFrame("$0,0,0,0,0,0,0,0,0,0#"));
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("321"), 3000);
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("42"), 3000);
+        // Nothing came before the handshake: the car spoke only after it was spoken to.
+        QCOMPARE(traced.size(), 3);
+        QCOMPARE(traced[0].direction, TraceDirection::Sent);
+        QCOMPARE(traced[1].bytes, QByteArray("$0,0,0,0,0,0,0,0,0,0,0,321,0#"));
+        QCOMPARE(traced[2].bytes, QByteArray("$0,0,0,0,0,0,0,0,0,0,0,42,0#"));
     }
 
     void alderCarOverTheSameLink() {
@@ -169,7 +176,8 @@ class TestEndToEnd : public QObject {
         // The signal is taken through a self-pipe; the simulator leaves its event loop in the
         // ordinary way, reports what it sent and removes its port link.
         StartSim(5, {"--rate", "50"});
-        QTest::qWait(200);
+        m_sim.Say("sent"); // answered from its event loop: it runs, and streams
+        QVERIFY(!m_sim.WaitPrinted("SENT ").isEmpty());
         m_sim.Process().terminate();
         QVERIFY(m_sim.Process().waitForFinished(3000));
         QCOMPARE(m_sim.Process().exitStatus(), QProcess::NormalExit);

@@ -563,11 +563,14 @@ class TestShell : public QObject {
                        {"--product", "0", "--port", pty.SlavePath(), "--baud", "115200", "--trace",
                         "--quit-after", "2500"});
         QVERIFY(station.waitForStarted());
-        QTest::qWait(1200); // the port is open by now
+        QByteArray out;
+        QTRY_VERIFY_WITH_TIMEOUT((out += station.readAllStandardOutput()).contains("OPEN "),
+                                 10000);
+        QVERIFY2(out.contains("OPEN " + pty.SlavePath().toUtf8()), out.constData());
         static const char kFrame[] = "$51,\x1b[2J\xD6\xD0\0tail#";
         pty.Write(QByteArray(kFrame, sizeof kFrame - 1));
         QVERIFY(station.waitForFinished(10000));
-        const QByteArray out = station.readAllStandardOutput();
+        out += station.readAllStandardOutput();
         QVERIFY2(out.contains(QString::fromUtf8("RX $51,\\x1B[2J中\\x00tail#").toUtf8()),
                  out.constData());
         QVERIFY(!out.contains('\x1b'));

@@ -178,6 +178,14 @@ int RunStation(const StartOptions& options) {
     CMainFrame frame(settings, std::make_unique<CSerialPort>());
     if (options.trace) {
         InstallTrace(frame.Station());
+        // The serial link's opening, so that a script knows when the device is listened to.
+        QObject::connect(&frame.Link(), &CLinkManager::openFinished, &frame,
+                         [link = &frame.Link()](bool ok) {
+                             if (!ok)
+                                 return; // the status bar and the message say why
+                             std::printf("OPEN %s\n", link->PortName().toUtf8().constData());
+                             std::fflush(stdout);
+                         });
         QObject::connect(&frame.Link(), &CLinkManager::framesDropped, &frame, [](quint64 total) {
             std::printf("DROPPED %llu frames in all\n", static_cast<unsigned long long>(total));
             std::fflush(stdout);
