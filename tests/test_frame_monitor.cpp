@@ -149,8 +149,8 @@ class TestFrameMonitor : public QObject {
         monitor->UseClock(&clock);
         station.pty->Write("$1,0,0,0,0,0,0,0,0,0,0,7,0#");
         QTRY_COMPARE(monitor->Waiting(), size_t(1)); // taken
-        clock.Advance(CFrameMonitor::kBatchMs * 3);    // batches come and go
-        QCOMPARE(monitor->Model().rowCount(), 3);      // the picture stands
+        clock.Advance(CFrameMonitor::kBatchMs * 3);  // batches come and go
+        QCOMPARE(monitor->Model().rowCount(), 3);    // the picture stands
         monitor->SetPaused(false);
         QCOMPARE(monitor->Model().rowCount(), 4); // nothing taken while paused was lost
 

@@ -224,7 +224,7 @@ class TestRecording : public QObject {
         QTRY_VERIFY(panel->Model().Recorder().Rows() >= 100);
         QVERIFY(frame.statusBar()->currentMessage().contains(path));
         const qsizetype told = sim.Log().count(QLatin1Char('\n'));
-        waveform->click(); // off: the car stops
+        waveform->click();                                      // off: the car stops
         QTRY_VERIFY(sim.Log().count(QLatin1Char('\n')) > told); // it was told
         sim.Say("sent");
         const qint64 streamed = sim.WaitPrinted("SENT ").mid(5).toLongLong();

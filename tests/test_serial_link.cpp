@@ -1,4 +1,5 @@
 // The serial driver and link manager against real pseudo-terminals.
+#include "core/clock/alarm.h"
 #include "core/link/link_manager.h"
 #include "core/products/catalogue.h"
 #include "feed_transport.h"
@@ -172,23 +173,36 @@ class TestSerialLink : public QObject {
         auto* pty = new PtyPair;
         QVERIFY(QFile::link(pty->SlavePath(), path));
         CLinkManager link;
+        CManualClock clock;
+        link.UseClock(&clock);
         QVERIFY(OpenNow(link, path, 115200));
         QSignalSpy states(&link, &CLinkManager::stateChanged);
+        QSignalSpy outcomes(&link, &CLinkManager::openFinished);
 
         pty->Close(); // the adapter goes away
         QVERIFY(QTest::qWaitFor([&] { return link.State() == LinkState::Failed; }, 3000));
-        QTest::qWait(100);
-        QCOMPARE(states.size(), 1); // reported once
         QVERIFY(!link.IsOpen());
         QVERIFY(!link.Send("$1#"));
         QVERIFY(link.IsRetrying());
+        // Tried again every second while it is away, quietly: the loss is reported once.
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            QCOMPARE(clock.NextDueInMs(), CLinkManager::kRetryIntervalMs);
+            clock.Advance(CLinkManager::kRetryIntervalMs);
+            QVERIFY(link.Channel().IsOpening());
+            QTRY_VERIFY(!link.Channel().IsOpening()); // the attempt failed
+            QVERIFY(link.IsRetrying());
+        }
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(outcomes.size(), 0);
+        QCOMPARE(link.State(), LinkState::Failed);
 
-        // The adapter comes back under the same name: the link reopens by itself.
+        // The adapter comes back under the same name: the link reopens by itself, at the next
+        // try.
         PtyPair back;
         QFile::remove(path);
         QVERIFY(QFile::link(back.SlavePath(), path));
-        QVERIFY(QTest::qWaitFor([&] { return link.State() == LinkState::Open; },
-                                3 * CLinkManager::kRetryIntervalMs));
+        clock.Advance(CLinkManager::kRetryIntervalMs);
+        QTRY_COMPARE(link.State(), LinkState::Open);
         QVERIFY(!link.IsRetrying());
         QVERIFY(link.Send("$back#"));
         QCOMPARE(back.ReadAtLeast(6), QByteArray("$back#"));
@@ -237,7 +251,7 @@ class TestSerialLink : public QObject {
         Assembled rx(link);
         QVERIFY(OpenNow(link, pty.SlavePath(), 115200));
         pty.Write("$0,0,0,0,0,0,0,0,0,0,0,1");
-        QTest::qWait(50);
+        QTRY_VERIFY(link.Channel().HoldsPartialFrame()); // the half frame was read
         link.CloseLink();
         QVERIFY(OpenNow(link, pty.SlavePath(), 115200));
         pty.Write("7,0#$0,0,0,0,0,0,0,0,0,0,0,42,0#");
@@ -254,8 +268,8 @@ class TestSerialLink : public QObject {
         Assembled rx(link);
         QVERIFY(OpenNow(link, path, 115200));
         pty->Write("$0,0,0,0,0,0,0,0,0,0,0,1");
-        QTest::qWait(50);
-        delete pty; // unplugged in the middle of a frame
+        QTRY_VERIFY(link.Channel().HoldsPartialFrame()); // the half frame was read
+        delete pty;                                      // unplugged in the middle of a frame
         QTRY_COMPARE(link.State(), LinkState::Failed);
         PtyPair back;
         QFile::remove(path);
@@ -282,7 +296,7 @@ class TestSerialLink : public QObject {
         delete pty; // both ends gone: writes fail with an I/O error
         for (int i = 0; i < 20 && link.IsOpen(); ++i) {
             link.Send("$lost#");
-            QTest::qWait(20);
+            (void)QTest::qWaitFor([&link] { return !link.IsOpen(); }, 20); // or write again
         }
         QTRY_COMPARE(link.State(), LinkState::Failed);
         QVERIFY(link.IsRetrying());
@@ -305,8 +319,10 @@ class TestSerialLink : public QObject {
         pty.Write("$first#");
         QTRY_COMPARE(chunks.size(), 1);
         pty.Write("$second#");
-        QTest::qWait(100);
-        QCOMPARE(chunks.size(), 1); // not taken yet: nothing more is read
+        QTRY_COMPARE(port.BytesWaiting(), qint64(8)); // come, and kept by the port
+        QCoreApplication::processEvents();
+        QCOMPARE(chunks.size(), 1); // not taken yet: nothing more is handed over
+        QCOMPARE(port.BytesWaiting(), qint64(8));
         port.Consumed();
         QTRY_COMPARE(chunks.size(), 2);
         QCOMPARE(chunks.join(), QByteArray("$first#$second#"));

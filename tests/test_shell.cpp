@@ -564,8 +564,7 @@ class TestShell : public QObject {
                         "--quit-after", "2500"});
         QVERIFY(station.waitForStarted());
         QByteArray out;
-        QTRY_VERIFY_WITH_TIMEOUT((out += station.readAllStandardOutput()).contains("OPEN "),
-                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT((out += station.readAllStandardOutput()).contains("OPEN "), 10000);
         QVERIFY2(out.contains("OPEN " + pty.SlavePath().toUtf8()), out.constData());
         static const char kFrame[] = "$51,\x1b[2J\xD6\xD0\0tail#";
         pty.Write(QByteArray(kFrame, sizeof kFrame - 1));

@@ -66,6 +66,8 @@ class CLinkChannel : public QObject {
     LinkState State() const { return m_state; }
     bool IsOpen() const { return m_state == LinkState::Open; }
     bool IsOpening() const { return m_opening; }
+    // A frame has begun and not ended in what was received.
+    bool HoldsPartialFrame() const { return m_assembler.Collecting(); }
     CTransport& Transport() { return *m_transport; }
     QString Description() const { return m_transport->Description(); }
 

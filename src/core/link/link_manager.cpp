@@ -51,8 +51,8 @@ CLinkManager::CLinkManager(std::unique_ptr<CTransport> transport, QObject* paren
         }
         m_router.DrainOutbox();
     });
-    m_retry.setInterval(kRetryIntervalMs);
-    connect(&m_retry, &QTimer::timeout, this, &CLinkManager::Retry);
+    m_retry.SetInterval(kRetryIntervalMs);
+    connect(&m_retry, &CAlarm::timeout, this, &CLinkManager::Retry);
     m_dropCheck.setInterval(250);
     connect(&m_dropCheck, &QTimer::timeout, this, &CLinkManager::CheckDropped);
     // Back-pressure: when the frames between the assembler and the panels pile up, the port
@@ -89,7 +89,7 @@ void CLinkManager::SetDeliver(std::function<void(const RoutedFrame&)> deliver,
 }
 
 void CLinkManager::OpenLink(const LinkTarget& target) {
-    m_retry.stop();
+    m_retry.Stop();
     m_pending = target;
     m_channel.SetTarget(target);
     m_channel.Open(); // an empty name fails like a missing port
@@ -97,19 +97,19 @@ void CLinkManager::OpenLink(const LinkTarget& target) {
 
 void CLinkManager::OnOpenFinished(bool ok, const QString& advice) {
     if (!ok) {
-        if (m_retry.isActive())
+        if (m_retry.IsActive())
             return; // stays "Fail"; the next tick tries again
         emit openFinished(false, advice);
         return;
     }
-    m_retry.stop();
+    m_retry.Stop();
     m_router.Start(); // first successful open only; later opens find it running
     m_dropCheck.start();
     emit openFinished(true, QString());
 }
 
 void CLinkManager::CloseLink() {
-    m_retry.stop();
+    m_retry.Stop();
     m_channel.Close();
 }
 
@@ -129,7 +129,7 @@ bool CLinkManager::Send(const QByteArray& frame) {
 }
 
 void CLinkManager::Shutdown() {
-    m_retry.stop();
+    m_retry.Stop();
     m_resumeCheck.stop();
     m_dropCheck.stop();
     m_router.Stop();
@@ -140,7 +140,7 @@ void CLinkManager::OnLost() {
     // Bluetooth links drop often: keep trying the same port, without blocking the window.
     m_pending = m_opened;
     m_channel.SetTarget(m_opened);
-    m_retry.start();
+    m_retry.Start();
 }
 
 void CLinkManager::Retry() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/alarm.h"
 #include "core/link/frame_receive.h"
 #include "core/link/link_channel.h"
 #include "core/link/serial_port.h"
@@ -45,7 +46,9 @@ class CLinkManager : public QObject {
     QString PortName() const { return m_opened.portName; }
     int Baud() const { return m_opened.baud; }
     bool HasStoredPort() const { return !m_opened.portName.isEmpty(); }
-    bool IsRetrying() const { return m_retry.isActive(); }
+    bool IsRetrying() const { return m_retry.IsActive(); }
+    // The retries after a loss on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_retry.UseClock(clock); }
 
     // The product of the window this link belongs to: its routes decide which panel message
     // each received frame becomes (-1: none).
@@ -93,7 +96,7 @@ class CLinkManager : public QObject {
     std::function<void()> m_batchDone;
     LinkTarget m_opened;  // target of the last successful open
     LinkTarget m_pending; // target of the attempt under way
-    QTimer m_retry;
+    CAlarm m_retry;
     QTimer m_dropCheck;
     QTimer m_resumeCheck; // while reading is held: looks for room again
     bool m_woke = false;  // the event loop has waited since a chunk was last delivered at once

@@ -207,6 +207,10 @@ void CSerialPort::ReadAvailable() {
     emit bytesReceived(chunk, ArrivalClockNs()); // stamped as it was read
 }
 
+qint64 CSerialPort::BytesWaiting() const {
+    return m_port ? m_port->bytesAvailable() : 0;
+}
+
 void CSerialPort::Consumed() {
     if (!m_port)
         return;

@@ -49,6 +49,9 @@ class CSerialPort : public CTransport {
     // has finished what it is doing (it never waits for this thread).
     void Shutdown() override;
 
+    // Bytes the port has taken from the device and not handed over yet.
+    qint64 BytesWaiting() const;
+
     // The largest chunk handed over at once.
     static constexpr int kReadChunk = 16 * 1024;
 
