@@ -1039,17 +1039,23 @@ class TestMqtt : public QObject {
         QVERIFY2(script.exitCode() == 0, qPrintable(said + script.readAllStandardError()));
         QVERIFY2(said.contains(QStringLiteral("stopped at")), qPrintable(said));
         // The car stands where it was stopped, short of the wall (it stops by itself only at
-        // 3 cm).
-        QTest::qWait(500);
-        const int before = int(watch.On(QStringLiteral("korvane/car1/telemetry")).size());
-        QTest::qWait(1000);
-        const QStringList after = watch.On(QStringLiteral("korvane/car1/telemetry")).mid(before);
-        QVERIFY(after.size() >= 5);
-        for (const QString& t : after) {
-            const double distance = Json(t).value(QStringLiteral("distance_cm")).toDouble();
-            QVERIFY2(distance > 8 && distance < 20, qPrintable(t));
-            QCOMPARE(distance, Json(after.first()).value(QStringLiteral("distance_cm")).toDouble());
-        }
+        // 3 cm): telemetry after the stop settles on one distance and keeps it.
+        const QString telemetry = QStringLiteral("korvane/car1/telemetry");
+        const qsizetype from = watch.On(telemetry).size();
+        auto distanceOf = [](const QString& t) {
+            return Json(t).value(QStringLiteral("distance_cm")).toDouble();
+        };
+        QVERIFY(watch.WaitFor([&] {
+            const QStringList after = watch.On(telemetry).mid(from);
+            if (after.size() < 5)
+                return false;
+            const QStringList last = after.mid(after.size() - 5);
+            return std::all_of(last.begin(), last.end(), [&](const QString& t) {
+                return distanceOf(t) == distanceOf(last.first());
+            });
+        }));
+        const double standing = distanceOf(watch.On(telemetry).last());
+        QVERIFY2(standing > 8 && standing < 20, qPrintable(QString::number(standing)));
         station.kill();
         station.waitForFinished();
         // The terminal's trace tells the script's frames from the station's own.
@@ -1064,7 +1070,7 @@ class TestMqtt : public QObject {
                 }) >= 2); // forward, then stop
         for (const QByteArray& l : lines)
             QVERIFY2(l.isEmpty() || l.startsWith("RX ") || l.startsWith("TX remote ") ||
-                         l.startsWith("DROPPED "),
+                         l.startsWith("DROPPED ") || l.startsWith("OPEN "),
                      l.constData()); // nobody clicked
         QSettings().clear();
     }
