@@ -90,9 +90,10 @@ class PtyPair {
         return out;
     }
 
-    // Everything that arrives within the given time.
-    QByteArray ReadFor(int ms) {
-        QTest::qWait(ms);
+    // What the station has written so far. A send is written in the handler that makes it, so
+    // once the calls already posted have run, whatever they would send is here too.
+    QByteArray ReadNow() {
+        QCoreApplication::sendPostedEvents();
         Drain();
         QByteArray out = m_buffer;
         m_buffer.clear();

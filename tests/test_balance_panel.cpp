@@ -81,7 +81,7 @@ class TestBalancePanel : public QObject {
                                                         "$0,2,0,0,0,0,0,0,0,0#"
                                                         "$2,0,0,0,0,0,0,0,0,0#"
                                                         "$3,0,0,0,0,0,0,0,0,0#"));
-        QCOMPARE(m_pty->ReadFor(10), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
     }
 
     void plusMinusLimits() {
@@ -98,7 +98,7 @@ class TestBalancePanel : public QObject {
         QCOMPARE(m_messages.last(), QStringLiteral("It's up to the Max!"));
         QCOMPARE(speedI->value(), 10000);
         QCOMPARE(LabelText(1043), QStringLiteral("I:100.00"));
-        QCOMPARE(m_pty->ReadFor(30), QByteArray()); // none of them sends
+        QCOMPARE(m_pty->ReadNow(), QByteArray()); // none of them sends
     }
 
     void updateButtonsSendGainTexts() {
@@ -118,7 +118,7 @@ class TestBalancePanel : public QObject {
                           QPoint(speedP->width() - 5, speedP->height() / 2));
         QVERIFY(speedP->value() > 0);
         QCOMPARE(LabelText(1042), QStringLiteral("P:") + GainText(speedP->value()));
-        QCOMPARE(m_pty->ReadFor(50), QByteArray()); // mode 0: nothing sent
+        QCOMPARE(m_pty->ReadNow(), QByteArray()); // mode 0: nothing sent
 
         Click(1038);
         QCOMPARE(m_messages.takeLast(),
@@ -130,7 +130,7 @@ class TestBalancePanel : public QObject {
         const QByteArray expected =
             AngleUpdateFrame(QStringLiteral("25.00"), GainText(angleD->value()));
         QCOMPARE(m_pty->ReadAtLeast(expected.size()), expected);
-        QCOMPARE(m_pty->ReadFor(30), QByteArray()); // one frame only
+        QCOMPARE(m_pty->ReadNow(), QByteArray()); // one frame only
 
         Click(1038);
         QCOMPARE(m_messages.takeLast(),

@@ -110,7 +110,7 @@ class TestBasicCars : public QObject {
         QVERIFY(b);
         QTest::mouseClick(b, Qt::LeftButton);
         QCOMPARE(m_pty->ReadAtLeast(27), frame);
-        QCOMPARE(m_pty->ReadFor(5), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
     }
 
     void captionsMatchTheirActions() {
@@ -141,13 +141,13 @@ class TestBasicCars : public QObject {
         QCOMPARE(m_pty->ReadAtLeast(63), QByteArray("$1,0,0,0,0,0,0,0,0,0#"
                                                     "$2,0,0,0,0,0,0,0,0,0#"
                                                     "$0,0,0,0,0,0,0,0,0,0#"));
-        QCOMPARE(m_pty->ReadFor(10), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
         // Letters count whatever the case; auto-repeat of a held key sends nothing more.
         QTest::keyClick(panel, Qt::Key_A, Qt::ShiftModifier);
         QTest::keyPress(panel, Qt::Key_Left);
         QTest::keyPress(panel, Qt::Key_Left, Qt::NoModifier, -1);
         QCOMPARE(m_pty->ReadAtLeast(42), QByteArray("$3,0,0,0,0,0,0,0,0,0#$0,1,0,0,0,0,0,0,0,0#"));
-        QCOMPARE(m_pty->ReadFor(10), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
     }
 
     void keysReachThePanelThroughAFocusedButton() {
@@ -170,7 +170,7 @@ class TestBasicCars : public QObject {
         QTest::keyClick(panel, Qt::Key_W);               // still state 2: nothing
         QCOMPARE(m_pty->ReadAtLeast(48), QByteArray("$1,0,0,0,0,0,0,0,0,0#"
                                                     "$0,0,0,0,0,0,0,0,0,0,0,0,0#"));
-        QCOMPARE(m_pty->ReadFor(10), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
     }
 
     void closedPortKeepsTheKeyState() {
@@ -182,7 +182,7 @@ class TestBasicCars : public QObject {
         QCOMPARE(panel->LastKeyState(), 2);
         QVERIFY(OpenNow(m_frame->Link(), m_pty->SlavePath(), 115200));
         QTest::keyClick(panel, Qt::Key_W);
-        QCOMPARE(m_pty->ReadFor(30), QByteArray());
+        QCOMPARE(m_pty->ReadNow(), QByteArray());
         QTest::keyClick(panel, Qt::Key_S);
         QCOMPARE(m_pty->ReadAtLeast(21), QByteArray("$2,0,0,0,0,0,0,0,0,0#"));
     }

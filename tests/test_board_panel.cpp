@@ -123,37 +123,32 @@ class TestBoardPanel : public QObject {
         QVERIFY(b.Start(0));
         b.Edit(1011)->setText(QString::fromUtf8("你好"));
         b.Edit(1012)->setText(QStringLiteral("abc"));
-        QElapsedTimer t;
-        t.start();
+        CManualClock clock;
+        b.panel->UseClock(&clock);
         b.Button(1017)->click();
         b.Button(1024)->click(); // a click during the pause: after the LCD's frames
+        const QByteArray line1 = "$51,LCD1602,1,\xC4\xE3\xBA\xC3            #";
+        const QByteArray line2 = "$51,LCD1602,2,abc             #";
+        QCOMPARE(b.Sent(line1.size()), line1);
         // Frames from the board are handled during the pause.
         b.station.pty->Write("$51,CSB12.5#");
         QTRY_COMPARE(b.Get<QLabel>(1180)->text(), QStringLiteral("12.5cm"));
-        QByteArray all;
-        qint64 secondAt = -1;
-        const QByteArray line2 = "$51,LCD1602,2,abc             #";
-        while (t.elapsed() < 2000 && !all.contains("BEEP")) {
-            all += b.station.pty->ReadFor(2);
-            if (secondAt < 0 && all.contains(line2))
-                secondAt = t.elapsed();
-        }
-        const QByteArray line1 = "$51,LCD1602,1,\xC4\xE3\xBA\xC3            #";
-        QCOMPARE(all, line1 + line2 + "$51,BEEP#");
-        QVERIFY2(secondAt >= 100, qPrintable(QString::number(secondAt))); // the 100 ms gap
+        clock.Advance(99);
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray()); // the 100 ms gap
+        clock.Advance(1);
+        QCOMPARE(b.station.pty->ReadNow(), line2 + "$51,BEEP#");
         // LCD12864: lines 1 and 3; the empty line 2 still takes its pause.
         b.Edit(1013)->setText(QStringLiteral("one"));
         b.Edit(1015)->setText(QStringLiteral("three"));
-        t.restart();
         b.Button(1019)->click();
-        all.clear();
-        while (t.elapsed() < 2000 && !all.contains("three"))
-            all += b.station.pty->ReadFor(2);
-        QVERIFY2(t.elapsed() >= 195, qPrintable(QString::number(t.elapsed())));
-        QCOMPARE(all,
-                 QByteArray("$51,LCD12864,1,one             #$51,LCD12864,3,three           #"));
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray("$51,LCD12864,1,one             #"));
+        clock.Advance(199);
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray());
+        clock.Advance(1);
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray("$51,LCD12864,3,three           #"));
+        clock.Advance(10'000);
+        QVERIFY(!b.panel->Sender().Busy());
         // Clearing the LCD1602 empties its lines; the LCD12864's clear keeps them.
-        QTRY_VERIFY(!b.panel->Sender().Busy());
         b.Button(1018)->click();
         QCOMPARE(b.Sent(14), QByteArray("$51,LCD1602,0#"));
         QVERIFY(b.Edit(1011)->text().isEmpty() && b.Edit(1012)->text().isEmpty());
@@ -225,7 +220,7 @@ class TestBoardPanel : public QObject {
         QCOMPARE(serial->text().size(), 512);
         serial->setText(QStringLiteral("AT+X"));
         b.Button(1091)->click();
-        QCOMPARE(b.station.pty->ReadFor(100), QByteArray("AT+X")); // no "$", no "#"
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray("AT+X")); // no "$", no "#"
         QVERIFY(m_messages.isEmpty());
     }
 
@@ -258,7 +253,7 @@ class TestBoardPanel : public QObject {
             QCOMPARE(m_messages, QStringList{QString::fromUtf8(c.text)});
             b.Edit(c.edit)->setText(QStringLiteral("0"));
         }
-        QCOMPARE(b.station.pty->ReadFor(50), QByteArray()); // nothing sent
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray()); // nothing sent
         // An empty hour edit: no complaint from ticks or frames, one from the clock click.
         m_messages.clear();
         b.Edit(1063)->clear();
@@ -271,7 +266,7 @@ class TestBoardPanel : public QObject {
         QVERIFY(m_messages.isEmpty());
         b.Button(1022)->click();
         QCOMPARE(m_messages.size(), 1);
-        QCOMPARE(b.station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray());
         QVERIFY(b.Get<QLabel>(1182)->text().startsWith(QString::fromUtf8("现在时间是")));
 
         // Segment output: the length must match the digit count.
@@ -422,12 +417,12 @@ class TestBoardPanel : public QObject {
         QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(0, 0));
         QTest::keyClick(editor, Qt::Key_Escape);
         QTRY_VERIFY(!b.panel->DotMatrixEditor());
-        QCOMPARE(b.station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray());
         // Reopened after all on: dark again, nothing sent.
         b.Button(1190)->click();
         QTRY_VERIFY(b.panel->DotMatrixEditor());
         QVERIFY(!b.panel->DotMatrixEditor()->Grid()->IsLit(0, 0));
-        QCOMPARE(b.station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray());
         b.panel->DotMatrixEditor()->close();
     }
 
@@ -445,7 +440,7 @@ class TestBoardPanel : public QObject {
             b.station.frame->RefreshPanels();
         QVERIFY(b.panel->ClockTimerActive());
         QVERIFY(!b.panel->LampTimerActive());
-        QCOMPARE(b.station.pty->ReadFor(100), QByteArray());
+        QCOMPARE(b.station.pty->ReadNow(), QByteArray());
         // The fan: frame and picture.
         b.Button(1171)->click();
         QCOMPARE(b.Sent(9), QByteArray("$51,FAN1#"));

@@ -141,7 +141,7 @@ class TestDeviceText : public QObject {
                  QStringList{QStringLiteral("Current mode updates PID for drag slider!")});
         // The panel's own writes of its check boxes (File, New) send nothing.
         station.frame->RefreshPanels();
-        QCOMPARE(station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(station.pty->ReadNow(), QByteArray());
     }
 };
 

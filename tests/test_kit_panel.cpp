@@ -134,7 +134,7 @@ class TestKitPanel : public QObject {
         QVERIFY(k.Edit(1011)->text().isEmpty());
         m_messages.clear();
         k.Button(1017)->click();
-        QCOMPARE(k.station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(k.station.pty->ReadNow(), QByteArray());
         QVERIFY(m_messages.isEmpty());
         k.station.frame->CloseLink();
         k.Button(1017)->click();

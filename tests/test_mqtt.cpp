@@ -573,7 +573,7 @@ class TestMqtt : public QObject {
                      .value(QStringLiteral("reason"))
                      .toString()
                      .isEmpty());
-        QCOMPARE(station.pty->ReadFor(300), QByteArray());
+        QCOMPARE(station.pty->ReadNow(), QByteArray());
 
         // At most 50 commands a second are taken.
         const int before = share->RemoteTaken() + share->RemoteRefused();

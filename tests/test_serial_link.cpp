@@ -73,12 +73,12 @@ class TestSerialLink : public QObject {
         // Exactly the frame's bytes: nothing before or after.
         QVERIFY(link.Send("$1,0,0,0,0,0,0,0,0#"));
         QCOMPARE(pty.ReadAtLeast(19), QByteArray("$1,0,0,0,0,0,0,0,0#"));
-        QCOMPARE(pty.ReadFor(50), QByteArray());
+        QCOMPARE(pty.ReadNow(), QByteArray());
 
         link.CloseLink();
         QCOMPARE(link.State(), LinkState::Closed);
         QVERIFY(!link.Send("$2#"));
-        QCOMPARE(pty.ReadFor(50), QByteArray());
+        QCOMPARE(pty.ReadNow(), QByteArray());
 
         // The open/close command reopens the stored port and baud rate.
         QVERIFY(link.ToggleLink());
@@ -103,7 +103,7 @@ class TestSerialLink : public QObject {
         QVERIFY(OpenNow(link, b.SlavePath(), 19200));
         QVERIFY(link.Send("$B#"));
         QCOMPARE(b.ReadAtLeast(3), QByteArray("$B#"));
-        QCOMPARE(a.ReadFor(30), QByteArray());
+        QCOMPARE(a.ReadNow(), QByteArray());
         QCOMPARE(link.Baud(), 19200);
     }
 

@@ -140,7 +140,7 @@ class TestStationSeams : public QObject {
         b.frame->SelectProduct(14);
         a.pty->Write("$1,0,0,0,0,0,0,0,0,0,0,77,0#");
         QTRY_COMPARE(distanceA->text(), QStringLiteral("77"));
-        QCOMPARE(b.pty->ReadFor(30), QByteArray());
+        QCOMPARE(b.pty->ReadNow(), QByteArray());
 
         // A window whose link is closed tells its user and puts nothing on another's line.
         {
@@ -153,8 +153,8 @@ class TestStationSeams : public QObject {
             forward->click();
             QCOMPARE(m_messages.size(), 1);
         }
-        QCOMPARE(a.pty->ReadFor(30), QByteArray());
-        QCOMPARE(b.pty->ReadFor(30), QByteArray());
+        QCOMPARE(a.pty->ReadNow(), QByteArray());
+        QCOMPARE(b.pty->ReadNow(), QByteArray());
     }
 
     void eachPressReachesThePanelOnce() {
@@ -206,7 +206,7 @@ class TestStationSeams : public QObject {
         auto* distance = qobject_cast<QLineEdit*>(FindControl(station.frame->CurrentPanel(), 1009));
         QVERIFY(distance);
         QTest::keyClicks(distance, QStringLiteral("wasd "));
-        QCOMPARE(station.pty->ReadFor(50), QByteArray());
+        QCOMPARE(station.pty->ReadNow(), QByteArray());
         // The same key on the panel drives.
         QTest::keyClick(station.frame->CurrentPanel(), Qt::Key_W);
         QCOMPARE(station.pty->ReadAtLeast(21), QByteArray("$1,0,0,0,0,0,0,0,0,0#"));

@@ -56,7 +56,7 @@ class TestWifiCars : public QObject {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall); // the release's call
     }
     QByteArray Sent(qsizetype bytes) { return m_station->pty->ReadAtLeast(bytes); }
-    QByteArray Nothing() { return m_station->pty->ReadFor(30); }
+    QByteArray Nothing() { return m_station->pty->ReadNow(); }
 
   private slots:
     void initTestCase() {
