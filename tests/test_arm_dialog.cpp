@@ -1,6 +1,8 @@
 // The 4WD car's arm dialog against the simulated car: live control and its rate, a taught list
 // replayed with its delay as the car sees it, emergency stop, closing during a run, the list
 // kept and read from files, and what assistive technology finds.
+#include "core/clock/alarm.h"
+#include "core/station/station.h"
 #include "core/wifi_cars/arm_steps.h"
 #include "core/wifi_cars/wifi_control_client.h"
 #include "gui/common/control_ids.h"
@@ -12,6 +14,7 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QListWidget>
+#include <QSignalSpy>
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,6 +53,7 @@ class TestArmDialog : public QObject {
     QTemporaryDir m_dir;
     std::unique_ptr<StationOnSim> m_station;
     CTavo4WDCarFormView* m_panel = nullptr;
+    int m_sent = 0; // frames the station wrote
 
     CDlgManipulator* Open(int product = 10, const QStringList& simOptions = {}) {
         if (!m_station) {
@@ -58,6 +62,12 @@ class TestArmDialog : public QObject {
                 return nullptr;
             m_panel = qobject_cast<CTavo4WDCarFormView*>(m_station->panel);
             m_panel->SetArmStorePath(m_dir.filePath(QStringLiteral("kept.json")));
+            m_sent = 0;
+            connect(&m_station->frame.Station(), &CStation::frameTraced, this,
+                    [this](const TracedFrame& f) {
+                        if (f.direction == TraceDirection::Sent)
+                            ++m_sent;
+                    });
         }
         m_station->Button(1271)->click(); // returns at once: the dialog is open, not waited for
         return m_panel->ArmDialog();
@@ -91,14 +101,6 @@ class TestArmDialog : public QObject {
         t.start();
         while (PosesIn(m_station->sim.Printed()).size() < n && t.elapsed() < timeoutMs)
             m_station->sim.ReadLine(50);
-        return PosesIn(m_station->sim.Printed());
-    }
-    // Everything the car printed within ms from now.
-    QList<Pose> PosesAfter(int ms) {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms)
-            m_station->sim.ReadLine(int(std::max<qint64>(1, ms - t.elapsed())));
         return PosesIn(m_station->sim.Printed());
     }
 
@@ -138,7 +140,8 @@ class TestArmDialog : public QObject {
         QCOMPARE(m_messages.size(), 2);
         QCOMPARE(Field(dlg, 2)->text(), QStringLiteral("0"));
         QCOMPARE(Joint(dlg, 2)->value(), 0);
-        QVERIFY(PosesAfter(150).isEmpty());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_sent, 0);
         // Every slider and field is named; the step list too.
         for (int j = 0; j < 6; ++j) {
             for (QWidget* w :
@@ -198,18 +201,24 @@ class TestArmDialog : public QObject {
                  QStringLiteral("J1 20, J2 60, J3 70, J4 80, J5 90, J6 100"));
         QCOMPARE(In<QLineEdit>(dlg, 1063)->text(), QStringLiteral("500")); // the default delay
         In<QLineEdit>(dlg, 1063)->setText(QStringLiteral("200"));
+        CManualClock clock;
+        dlg->UseClock(&clock);
+        QSignalSpy sent(dlg, &CDlgManipulator::poseSent);
         In<QAbstractButton>(dlg, 1255)->click(); // Run
         QVERIFY(dlg->IsRunning());
+        QCOMPARE(sent.size(), 1); // the first pose at once, then one each delay
+        for (int step = 1; step < 3; ++step) {
+            clock.Advance(199);
+            QCOMPARE(sent.size(), step);
+            clock.Advance(1);
+            QCOMPARE(sent.size(), step + 1);
+        }
         const QList<Pose> poses = WaitPoses(3);
         QCOMPARE(poses.size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(poses[i].joints, taught[i]);
-        // The delay as the car sees it: within 20 % (40 ms).
-        for (int i = 1; i < 3; ++i) {
-            const qint64 gap = poses[i].ms - poses[i - 1].ms;
-            QVERIFY2(gap >= 160 && gap <= 240, qPrintable(QString::number(gap)));
-        }
-        QTRY_VERIFY(!dlg->IsRunning());
+        clock.Advance(200);
+        QVERIFY(!dlg->IsRunning());
         QCOMPARE(list->currentRow(), 2); // the step played last is highlighted
         QVERIFY(m_messages.isEmpty());
         // The car's dump shows where its arm is.
@@ -222,19 +231,27 @@ class TestArmDialog : public QObject {
         QVERIFY(dlg);
         Teach(dlg, {{10, 10, 10, 10, 10, 10}, {20, 20, 20, 20, 20, 20}, {30, 30, 30, 30, 30, 30}});
         In<QLineEdit>(dlg, 1063)->setText(QStringLiteral("300"));
+        CManualClock clock;
+        dlg->UseClock(&clock);
         In<QAbstractButton>(dlg, 1255)->click();
         QCOMPARE(WaitPoses(1).size(), 1);
         In<QAbstractButton>(dlg, 1256)->click(); // Emergency stop
         QVERIFY(!dlg->IsRunning());
         QVERIFY(!m_station->sim.WaitPrinted("ack $0,0,0,0,0,0,0,0,0#").isEmpty());
-        QCOMPARE(PosesAfter(700).size(), 1); // no further pose
+        const int stopped = m_sent;
+        clock.Advance(10'000);
+        QCOMPARE(m_sent, stopped); // no further pose
+        QCOMPARE(PosesIn(m_station->sim.Printed()).size(), 1);
 
         // Closing the dialog during a run stops it too.
         In<QAbstractButton>(dlg, 1255)->click();
         QCOMPARE(WaitPoses(2).size(), 2);
         QTest::keyClick(dlg, Qt::Key_Escape);
         QTRY_VERIFY(!m_panel->ArmDialog());
-        QCOMPARE(PosesAfter(700).size(), 2);
+        const int closed = m_sent;
+        clock.Advance(10'000);
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(m_sent, closed);
     }
 
     void aClosedLinkEndsTheRunWithOneMessage() {
