@@ -392,31 +392,33 @@ class TestVideo : public QObject {
         } painted;
         painted.area = &area;
         area.installEventFilter(&painted);
+        // A camera far faster than the screen: a picture every millisecond for 300 ms.
+        CManualClock clock;
+        area.UseClock(&clock);
         const qreal hz = area.screen()->refreshRate();
-        QElapsedTimer clock;
-        clock.start();
-        int given = 0;
-        while (clock.elapsed() < 300) {
+        const int given = 300;
+        for (int i = 0; i < given; ++i) {
             QImage picture(64, 48, QImage::Format_RGB32);
-            picture.fill(QColor::fromHsv(given++ % 360, 255, 255));
+            picture.fill(QColor::fromHsv(i % 360, 255, 255));
             area.SetPicture(picture);
-            QCoreApplication::processEvents();
+            clock.Advance(1);
         }
-        const double refreshes = clock.elapsed() * hz / 1000.0;
-        QVERIFY2(given > 2 * refreshes, qPrintable(QString::number(given)));
-        // At most one paint per three quarters of a refresh (pictures arrive with jitter).
-        QVERIFY2(painted.paints >= 2 && painted.paints <= refreshes * 4 / 3 + 2,
-                 qPrintable(
-                     QStringLiteral("%1 paints, %2 refreshes").arg(painted.paints).arg(refreshes)));
+        const double refreshes = clock.NowMs() * hz / 1000.0;
+        // At most one paint per three quarters of a refresh (pictures arrive with jitter), and
+        // no refresh without one.
+        const int asked = area.RepaintsAsked();
+        QVERIFY2(asked >= refreshes - 1 && asked <= refreshes * 4 / 3 + 2,
+                 qPrintable(QStringLiteral("%1 paints, %2 refreshes").arg(asked).arg(refreshes)));
         QCOMPARE(area.Pictures(), given);
+        // The newest is painted when its refresh comes, and then nothing more is asked.
+        const int last = area.RepaintsAsked() + (area.RepaintPending() ? 1 : 0);
+        clock.Advance(1000);
+        QCOMPARE(area.RepaintsAsked(), last);
         const QRgb newest = QColor::fromHsv((given - 1) % 360, 255, 255).rgb();
         QTRY_COMPARE(painted.last, newest);
-        // Nothing more to paint: no repaint waits, and drawing what is pending paints nothing.
-        const int settled = painted.paints;
         QVERIFY(!area.RepaintPending());
-        QCoreApplication::sendPostedEvents(&area, QEvent::UpdateRequest);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        QCOMPARE(painted.paints, settled);
+        clock.Advance(1000);
+        QCOMPARE(area.RepaintsAsked(), last);
         QCOMPARE(area.grab(area.contentsRect()).toImage().pixel(10, 10), newest);
     }
 

@@ -39,9 +39,9 @@ QImage DecodeSnapshot(const QByteArray& bytes) {
 CVideoArea::CVideoArea(QWidget* parent) : QFrame(parent) {
     setAccessibleName(tr("Video"));
     setAccessibleDescription(tr("No picture"));
-    m_repaint.setSingleShot(true);
-    m_repaint.setTimerType(Qt::PreciseTimer);
-    connect(&m_repaint, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    m_repaint.SetSingleShot(true);
+    m_repaint.SetPrecise(true);
+    connect(&m_repaint, &CAlarm::timeout, this, &CVideoArea::Repaint);
 }
 
 void CVideoArea::changeEvent(QEvent* event) {
@@ -61,7 +61,7 @@ void CVideoArea::SetPicture(const QImage& picture) {
 }
 
 void CVideoArea::ScheduleRepaint() {
-    if (m_repaint.isActive())
+    if (m_repaint.IsActive())
         return; // the newest picture is painted when the pending repaint comes
     // A screen shows one picture per refresh: pictures that come faster replace the one
     // waiting to be painted instead of each being painted (and stretched) on the UI thread.
@@ -69,16 +69,22 @@ void CVideoArea::ScheduleRepaint() {
     // whose pictures arrive with some jitter still has each of them painted.
     const qreal hz = screen() ? screen()->refreshRate() : 60;
     const int gapMs = int(750 / std::clamp<qreal>(hz, 30, 240));
-    const qint64 left = m_sincePaint.isValid() ? gapMs - m_sincePaint.elapsed() : 0;
+    const qint64 left =
+        m_askedAtMs >= 0 ? std::min<qint64>(gapMs - (m_repaint.NowMs() - m_askedAtMs), gapMs) : 0;
     if (left <= 0)
-        update();
+        Repaint();
     else
-        m_repaint.start(int(left));
+        m_repaint.Start(int(left));
+}
+
+void CVideoArea::Repaint() {
+    m_askedAtMs = m_repaint.NowMs();
+    ++m_repaintsAsked;
+    update();
 }
 
 void CVideoArea::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    m_sincePaint.start();
     if (m_picture.isNull())
         return;
     QPainter p(this);

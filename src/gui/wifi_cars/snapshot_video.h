@@ -3,7 +3,6 @@
 #include "core/clock/alarm.h"
 #include "core/wifi_cars/snapshot_fetch.h"
 
-#include <QElapsedTimer>
 #include <QFrame>
 #include <QImage>
 #include <QThreadPool>
@@ -29,7 +28,11 @@ class CVideoArea : public QFrame {
     const QImage& Picture() const { return m_picture; }
     int Pictures() const { return m_pictures; }
     // A picture waits for the next screen refresh to be painted.
-    bool RepaintPending() const { return m_repaint.isActive(); }
+    bool RepaintPending() const { return m_repaint.IsActive(); }
+    // How often the area has asked to be painted.
+    int RepaintsAsked() const { return m_repaintsAsked; }
+    // The pacing of paints on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_repaint.UseClock(clock); }
 
   signals:
     void pictureChanged();
@@ -40,11 +43,13 @@ class CVideoArea : public QFrame {
 
   private:
     void ScheduleRepaint();
+    void Repaint();
 
     QImage m_picture;
     int m_pictures = 0;
-    QTimer m_repaint;
-    QElapsedTimer m_sincePaint;
+    CAlarm m_repaint;
+    qint64 m_askedAtMs = -1; // the last paint asked for, on the alarm's time; -1: none yet
+    int m_repaintsAsked = 0;
 };
 
 // What differs between the two panels' video.
