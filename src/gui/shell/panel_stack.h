@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QStackedWidget>
 
+class QScrollArea;
+
 namespace Korvane {
 
 class CPanelBase;
@@ -25,7 +27,8 @@ class CPanelStack : public QStackedWidget {
 
   private:
     CPanelHost* m_host;
-    QHash<int, CPanelBase*> m_panels; // by dialog id
+    QHash<int, CPanelBase*> m_panels;         // by dialog id
+    QHash<CPanelBase*, QScrollArea*> m_pages; // the page each panel scrolls in
 };
 
 } // namespace Korvane
