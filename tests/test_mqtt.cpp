@@ -95,8 +95,7 @@ class TestMqtt : public QObject {
         SetMessageObserver([](const QString&) {});
         // The station's own settings file, so that the executable started later reads what
         // the dialog here remembered.
-        QCoreApplication::setOrganizationName(QString::fromUtf8("应用程序向导生成的本地应用程序"));
-        QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+        UseStationNames();
     }
 
     void brokerAddresses() {

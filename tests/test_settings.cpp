@@ -165,7 +165,7 @@ class TestSettings : public QObject {
 
     void aDamagedOrUnreadableSettingsFileNeverStopsTheStation() {
         QTemporaryDir home;
-        const QString folder = home.filePath(QStringLiteral("应用程序向导生成的本地应用程序"));
+        const QString folder = home.filePath(QStringLiteral("korvane"));
         QVERIFY(QDir().mkpath(folder));
         const QString file = folder + QStringLiteral("/Korvane.conf");
         auto run = [&home](const QString& program, const QStringList& prefix = {}) {
@@ -212,6 +212,62 @@ class TestSettings : public QObject {
             run(geteuid() == 0 ? QStringLiteral("setpriv") : QStringLiteral("env"), drop);
         QCOMPARE(rc, 0);
         QVERIFY2(err.contains(QStringLiteral("was not used: it cannot be read")), qPrintable(err));
+    }
+
+    void anOlderStationsSettingsAndDataMoveOnce() {
+        // Kept where an older version put them: moved at the first start to where Linux keeps
+        // a program's settings and data, and read from there.
+        QTemporaryDir home;
+        const QString old = QString::fromUtf8("应用程序向导生成的本地应用程序");
+        const QString config = home.filePath(QStringLiteral("config"));
+        const QString data = home.filePath(QStringLiteral("data"));
+        QVERIFY(QDir().mkpath(config + u'/' + old));
+        QVERIFY(QDir().mkpath(data + u'/' + old + QStringLiteral("/Korvane")));
+        {
+            QSettings kept(config + u'/' + old + QStringLiteral("/Korvane.conf"),
+                           QSettings::IniFormat);
+            kept.setValue(QStringLiteral("view/language"), QStringLiteral("zh_CN"));
+            kept.setValue(QStringLiteral("port/name"), QStringLiteral("ttyUSB3"));
+        }
+        QFile list(data + u'/' + old + QStringLiteral("/Korvane/arm-steps.json"));
+        QVERIFY(list.open(QIODevice::WriteOnly));
+        list.write("{\"steps\": []}");
+        list.close();
+        auto run = [&] {
+            QProcess station;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), config);
+            env.insert(QStringLiteral("XDG_DATA_HOME"), data);
+            station.setProcessEnvironment(env);
+            station.start(QStringLiteral(KORVANE_STATION_PATH),
+                          {"--product", "5", "--quit-after", "300"});
+            if (!station.waitForFinished(15000))
+                station.kill();
+            return QString::fromUtf8(station.readAllStandardError());
+        };
+        QString err = run();
+        const QString now = config + QStringLiteral("/korvane/Korvane.conf");
+        QVERIFY2(err.contains(QStringLiteral("Moved ")), qPrintable(err));
+        QVERIFY(QFile::exists(now));
+        QVERIFY(!QFile::exists(config + u'/' + old)); // the emptied folder goes too
+        QSettings moved(now, QSettings::IniFormat);
+        QCOMPARE(moved.value(QStringLiteral("port/name")).toString(), QStringLiteral("ttyUSB3"));
+        QCOMPARE(moved.value(QStringLiteral("station/product")).toInt(), 5); // and used
+        QVERIFY(QFile::exists(data + QStringLiteral("/korvane/Korvane/arm-steps.json")));
+        QVERIFY(!QFile::exists(data + u'/' + old));
+        // Once: the next start finds nothing to move, and an old file that turns up again never
+        // replaces what is there.
+        QVERIFY(QDir().mkpath(config + u'/' + old));
+        {
+            QSettings stale(config + u'/' + old + QStringLiteral("/Korvane.conf"),
+                            QSettings::IniFormat);
+            stale.setValue(QStringLiteral("port/name"), QStringLiteral("ttyOLD"));
+        }
+        err = run();
+        QVERIFY2(!err.contains(QStringLiteral("Moved ")), qPrintable(err));
+        QCOMPARE(QSettings(now, QSettings::IniFormat).value(QStringLiteral("port/name")).toString(),
+                 QStringLiteral("ttyUSB3"));
     }
 
     void thePortListSaysWhatEachPortIs() {

@@ -1283,6 +1283,10 @@ LED</translation>
         <source>The settings file %1 was not used: %2. Korvane PC starts with its defaults and cannot remember settings until the file is removed.</source>
         <translation>The settings file %1 was not used: %2. Korvane PC starts with its defaults and cannot remember settings until the file is removed.</translation>
     </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>Moved %1 to %2</translation>
+    </message>
 </context>
 <context>
     <name>CTavo4WDCarFormView</name>

@@ -1284,6 +1284,10 @@ SDA P2.0</translation>
         <source>The settings file %1 was not used: %2. Korvane PC starts with its defaults and cannot remember settings until the file is removed.</source>
         <translation>未使用设置文件 %1：%2。Korvane PC 以默认设置启动，在删除该文件之前无法保存设置。</translation>
     </message>
+    <message>
+        <source>Moved %1 to %2</source>
+        <translation>已将 %1 移到 %2</translation>
+    </message>
 </context>
 <context>
     <name>CTavo4WDCarFormView</name>

@@ -1,4 +1,5 @@
 #include "core/mqtt/mqtt_bridge.h"
+#include "core/settings/station_settings.h"
 #include "core/wifi_cars/picture_memory.h"
 #include "gui/common/language.h"
 #include "gui/common/message_seam.h"
@@ -26,8 +27,7 @@ int main(int argc, char* argv[]) {
     }
     Korvane::KeepPictureMemory();
     QApplication app(argc, argv);
-    QApplication::setOrganizationName(QStringLiteral("应用程序向导生成的本地应用程序"));
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    Korvane::UseStationNames(); // ~/.config/korvane/Korvane.conf
     QApplication::setApplicationVersion(QStringLiteral(KORVANE_VERSION));
     // The desktop finds the menu entry (and its icon) for the window by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.korvane.KorvanePC"));

@@ -3,9 +3,11 @@
 #include "core/products/catalogue.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringDecoder>
 
 namespace Korvane {
@@ -60,6 +62,39 @@ QString FileProblem(const QString& path, QSettings::Status status) {
 }
 
 } // namespace
+
+void UseStationNames() {
+    QCoreApplication::setOrganizationName(QLatin1String(kSettingsOrganization));
+    QCoreApplication::setApplicationName(QLatin1String(kSettingsApplication));
+}
+
+QStringList MoveOldSettings() {
+    static const QString kOldOrganization = QString::fromUtf8("应用程序向导生成的本地应用程序");
+    const QString organization = QLatin1String(kSettingsOrganization);
+    const QString application = QLatin1String(kSettingsApplication);
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    const struct {
+        QString from, to;
+    } moves[] = {
+        {config + u'/' + kOldOrganization + u'/' + application + QStringLiteral(".conf"),
+         config + u'/' + organization + u'/' + application + QStringLiteral(".conf")},
+        {data + u'/' + kOldOrganization + u'/' + application,
+         data + u'/' + organization + u'/' + application},
+    };
+    QStringList moved;
+    for (const auto& move : moves) {
+        if (config.isEmpty() || data.isEmpty() || !QFileInfo::exists(move.from) ||
+            QFileInfo::exists(move.to))
+            continue;
+        if (!QDir().mkpath(QFileInfo(move.to).absolutePath()) || !QDir().rename(move.from, move.to))
+            continue; // left where it is: read there by nobody, but never lost
+        moved << CStationSettings::tr("Moved %1 to %2").arg(move.from, move.to);
+        // The old folder goes once it holds nothing more.
+        QDir().rmdir(QFileInfo(move.from).absolutePath());
+    }
+    return moved;
+}
 
 bool IsLanguageCode(const QString& code) {
     return code == QLatin1String("original") || code == QLatin1String("en") ||

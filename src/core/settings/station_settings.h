@@ -20,6 +20,17 @@ namespace Korvane {
 // line name them.
 bool IsLanguageCode(const QString& code);
 
+// The names the station's settings and data are kept under, as Linux keeps them:
+// ~/.config/korvane/Korvane.conf and ~/.local/share/korvane/Korvane/.
+inline constexpr char kSettingsOrganization[] = "korvane";
+inline constexpr char kSettingsApplication[] = "Korvane";
+// Gives the application those names.
+void UseStationNames();
+// Where an older version of the station kept its settings and data (under a folder its
+// generator had named "应用程序向导生成的本地应用程序"), moves them to the names above, once:
+// only what has nothing at its new place yet. The texts say what moved, and from where.
+QStringList MoveOldSettings();
+
 class CStationSettings {
     Q_DECLARE_TR_FUNCTIONS(CStationSettings)
   public:

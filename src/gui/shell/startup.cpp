@@ -138,6 +138,9 @@ int RunStation(const StartOptions& options) {
         });
     }
 
+    // Settings an older version kept under its old folder move to where Linux keeps them.
+    for (const QString& moved : MoveOldSettings())
+        std::fprintf(stderr, "korvane: %s\n", moved.toUtf8().constData());
     // A settings file that cannot be used is set aside before anything reads it; the user is
     // told once the window is up.
     const QString settingsProblem = CStationSettings::CheckFile();
