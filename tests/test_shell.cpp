@@ -2,6 +2,7 @@
 // port configuration dialog, open/close command, start options.
 #include "core/products/catalogue.h"
 #include "gui/common/control_ids.h"
+#include "gui/common/language.h"
 #include "gui/common/message_seam.h"
 #include "gui/panels/panel_base.h"
 #include "gui/serial_cars/basic_car_panel.h"
@@ -474,7 +475,9 @@ class TestShell : public QObject {
                 station.kill();
             return QString::fromUtf8(station.readAllStandardError());
         };
-        const QStringList common = {"--product", "5", "--baud", "9600", "--quit-after", "2500"};
+        // The old program's words, byte for byte.
+        const QStringList common = {"--product",  "5",        "--baud",       "9600",
+                                    "--language", "original", "--quit-after", "2500"};
 
         // Permission: the device node belongs to another user and a group this user is not in.
         // Run as root, the station is started without the capabilities that pass over a file's
@@ -552,6 +555,46 @@ class TestShell : public QObject {
             QVERIFY(err.contains(QStringLiteral("Ports present now")) ||
                     err.contains(QStringLiteral("No serial port is present now")));
         }
+    }
+
+    void aFirstStartSpeaksTheDesktopsLanguage() {
+        QCOMPARE(LanguageForDesktop({QStringLiteral("zh-CN"), QStringLiteral("en-US")}),
+                 Language::Chinese);
+        QCOMPARE(LanguageForDesktop({QStringLiteral("zh-TW")}), Language::Chinese);
+        QCOMPARE(LanguageForDesktop({QStringLiteral("de-DE"), QStringLiteral("zh-CN")}),
+                 Language::English);
+        QCOMPARE(LanguageForDesktop({QStringLiteral("C")}), Language::English);
+        QCOMPARE(LanguageForDesktop({}), Language::English);
+        // The station started on a Chinese desktop, then on an English one, speaks each; the
+        // user's choice (here the command line's) wins.
+        auto firstWords = [](const QString& lang, const QStringList& extra = {}) {
+            QTemporaryDir home;
+            QProcess station;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+            env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path());
+            env.insert(QStringLiteral("LANG"), lang);
+            env.insert(QStringLiteral("LANGUAGE"), QString());
+            env.remove(QStringLiteral("LC_ALL"));
+            env.remove(QStringLiteral("LC_MESSAGES"));
+            station.setProcessEnvironment(env);
+            // A port that is not there: the station says so, in its language.
+            station.start(QStringLiteral(KORVANE_STATION_PATH),
+                          QStringList{"--product", "5", "--port", "/dev/korvane-none",
+                                      "--quit-after", "300"} +
+                              extra);
+            if (!station.waitForFinished(15000))
+                station.kill();
+            return QString::fromUtf8(station.readAllStandardError());
+        };
+        const QString chinese = firstWords(QStringLiteral("zh_CN.UTF-8"));
+        QVERIFY2(chinese.contains(QString::fromUtf8("串口不存在")), qPrintable(chinese));
+        const QString english = firstWords(QStringLiteral("en_GB.UTF-8"));
+        QVERIFY2(english.contains(QStringLiteral("The serial port does not exist or is in use!")),
+                 qPrintable(english));
+        const QString chosen = firstWords(QStringLiteral("zh_CN.UTF-8"), {"--language", "en"});
+        QVERIFY2(chosen.contains(QStringLiteral("The serial port does not exist or is in use!")),
+                 qPrintable(chosen));
     }
 
     void theTraceNeverPrintsDeviceBytesRaw() {

@@ -38,6 +38,18 @@ std::optional<Language> LanguageFromCode(const QString& code) {
     return std::nullopt;
 }
 
+Language LanguageForDesktop(const QStringList& uiLanguages) {
+    // The desktop's first choice decides: "zh-CN", "zh-Hans", "zh_TW", "zh" are Chinese (the
+    // station speaks simplified Chinese only, still closer to a Chinese reader than English).
+    for (const QString& language : uiLanguages) {
+        if (language.isEmpty() || language == QLatin1String("C"))
+            continue;
+        return language.startsWith(QLatin1String("zh"), Qt::CaseInsensitive) ? Language::Chinese
+                                                                             : Language::English;
+    }
+    return Language::English;
+}
+
 QString LanguageMenuText(Language language) {
     // Each language is offered in its own words, so it can be found whatever is shown now;
     // "Original" is the one caption that follows the language in use.

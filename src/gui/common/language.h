@@ -16,6 +16,10 @@ enum class Language { Original, English, Chinese };
 // The code used on the command line and in the settings: "original", "en", "zh_CN".
 QString LanguageCode(Language language);
 std::optional<Language> LanguageFromCode(const QString& code);
+// The language a first start speaks: the desktop's (its first user interface language that is
+// Chinese gives Chinese, any other English). uiLanguages: as QLocale::uiLanguages() gives them.
+Language LanguageForDesktop(const QStringList& uiLanguages);
+
 // The language's own name, as the View menu offers it ("English", "简体中文").
 QString LanguageMenuText(Language language);
 

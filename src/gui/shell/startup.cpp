@@ -20,6 +20,7 @@
 #include "gui/widgets/gallery.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QPointer>
 #include <QSysInfo>
 #include <QTimer>
@@ -146,9 +147,11 @@ int RunStation(const StartOptions& options) {
     const QString settingsProblem = CStationSettings::CheckFile();
     // What the station remembers, read and written through this one object, handed down.
     CStationSettings settings;
-    // The language comes before the first window: the command line's, else the one chosen last.
-    const QString languageCode =
-        options.language.isEmpty() ? settings.Language() : options.language;
+    // The language comes before the first window: the command line's, else the one chosen last,
+    // else (a first start) the desktop's.
+    QString languageCode = options.language.isEmpty() ? settings.Language() : options.language;
+    if (languageCode.isEmpty())
+        languageCode = LanguageCode(LanguageForDesktop(QLocale::system().uiLanguages()));
     if (const auto language = LanguageFromCode(languageCode); language && !ApplyLanguage(*language))
         std::fprintf(stderr, "korvane: no translation for %s was found; captions stay original\n",
                      languageCode.toUtf8().constData());
