@@ -142,7 +142,7 @@ std::vector<OptionRow> Options() {
          }},
         {"language", "LANG",
          QStringLiteral("Captions and messages in LANG: original (as the products' manuals give "
-                        "them), en or zh_CN. Default: the language chosen last."),
+                        "them), en or zh_CN. Default: the language chosen last, else the desktop's."),
          [](StartOptions& o, const QString& v) {
              o.language = v;
              return IsLanguageCode(v)
