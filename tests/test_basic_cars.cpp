@@ -179,6 +179,7 @@ class TestBasicCars : public QObject {
         QTest::keyClick(panel, Qt::Key_W);
         QTest::mouseClick(Button(1193), Qt::LeftButton);
         QCOMPARE(m_messages, (QStringList{kNotOpen, kNotOpen}));
+        QCOMPARE(LastMessageIcon(), MessageIcon::Warning);
         QCOMPARE(panel->LastKeyState(), 2);
         QVERIFY(OpenNow(m_frame->Link(), m_pty->SlavePath(), 115200));
         QTest::keyClick(panel, Qt::Key_W);

@@ -242,6 +242,7 @@ class TestShell : public QObject {
         QCOMPARE(lines.first(), QStringLiteral("The serial port does not exist or is occupied！"));
         QVERIFY2(lines.last().startsWith(QStringLiteral("/dev/korvane-missing is not there")),
                  qPrintable(lines.last()));
+        QCOMPARE(LastMessageIcon(), MessageIcon::Warning); // an error, with the error's icon
         QVERIFY(dlg.isVisible());
         QVERIFY(FindControl(&dlg, 1)->isEnabled());
         QCOMPARE(frame.StatusBar()->PaneText(3), QStringLiteral("Fail"));
@@ -249,9 +250,11 @@ class TestShell : public QObject {
         Type(&dlg, 1041, pty.SlavePath());
         Type(&dlg, 1042, QStringLiteral("19200"));
         Click(&dlg, 1);
-        QTRY_COMPARE(m_messages.size(), 1);
-        QCOMPARE(m_messages.takeLast(), QStringLiteral("Open serial port successfully！"));
-        QCOMPARE(dlg.result(), int(QDialog::Accepted));
+        // A routine outcome: told in the status bar, no box to click away.
+        QTRY_COMPARE(dlg.result(), int(QDialog::Accepted));
+        QVERIFY(m_messages.isEmpty());
+        QCOMPARE(frame.statusBar()->currentMessage(),
+                 QStringLiteral("Open serial port successfully！"));
         QVERIFY(frame.Link().IsOpen());
         QCOMPARE(frame.StatusBar()->PaneText(2), QStringLiteral("19200"));
     }

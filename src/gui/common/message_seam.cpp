@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStatusBar>
 
 namespace Korvane {
 
@@ -224,6 +226,17 @@ void ShowMessage(const QString& text, QWidget* parent, MessageIcon icon) {
                         QStringLiteral("Korvane"), text, QMessageBox::Ok, LastingWindow(parent));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
+}
+
+void ShowNotice(const QString& text, QWidget* parent) {
+    if (g_current && g_current->noticeObserver)
+        g_current->noticeObserver(text);
+    if (auto* main = qobject_cast<QMainWindow*>(LastingWindow(parent)))
+        main->statusBar()->showMessage(text, kNoticeMs);
+}
+
+void SetNoticeObserver(MessageObserver observer) {
+    Required("SetNoticeObserver").noticeObserver = std::move(observer);
 }
 
 void ShowMessageAndWait(const QString& text, MessageIcon icon) {

@@ -45,6 +45,7 @@ class CMessageSeam {
     std::vector<DeviceMessage>& DeviceMessages() { return m_device; }
 
     MessageObserver observer;
+    MessageObserver noticeObserver;
     SaveFileAnswer saveAnswer;
     SaveFileAnswer openAnswer;
     QuestionAnswer question;
@@ -63,6 +64,14 @@ void ShowMessage(const QString& text, QWidget* parent = nullptr,
 // The same, waiting for the user's OK: only where nothing else could run anyway (a message
 // before the station's window exists, after which it stops).
 void ShowMessageAndWait(const QString& text, MessageIcon icon = MessageIcon::Information);
+
+// A routine outcome (a port opened, a file written): told in the status bar of parent's main
+// window for a while, never in a box, so nothing waits for the user. A notice observer (tests,
+// the headless demo) sees it too.
+void ShowNotice(const QString& text, QWidget* parent);
+void SetNoticeObserver(MessageObserver observer);
+// How long a notice stays in the status bar.
+inline constexpr int kNoticeMs = 6000;
 
 // A message a device causes (a board's keypad dividing by zero): shown without waiting, so
 // the window and the device's frames go on, and once while it is open: the same message again

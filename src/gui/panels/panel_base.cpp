@@ -113,7 +113,8 @@ void CPanelBase::SetProduct(int index) {
 bool CPanelBase::SendFrame(const QByteArray& frame) {
     if (m_host)
         return m_host->SendFrame(frame);
-    ShowMessage(tr("The serial port is not open or has been disconnected. Please reconnect!"));
+    ShowMessage(tr("The serial port is not open or has been disconnected. Please reconnect!"), this,
+                MessageIcon::Warning);
     return false;
 }
 

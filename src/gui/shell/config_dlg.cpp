@@ -134,12 +134,12 @@ void CConfigDlg::hideEvent(QHideEvent* event) {
 void CConfigDlg::OnOpen() {
     const QString portText = m_ui->portCombo->currentText();
     if (portText.isEmpty()) {
-        ShowMessage(tr("Please select a valid serial number first!"), this);
+        ShowMessage(tr("Please select a valid serial number first!"), this, MessageIcon::Warning);
         return;
     }
     const QString baudText = m_ui->baudCombo->currentText();
     if (baudText.isEmpty()) {
-        ShowMessage(tr("Please select the effective baud rate first!"), this);
+        ShowMessage(tr("Please select the effective baud rate first!"), this, MessageIcon::Warning);
         return;
     }
     m_settings = {PortNameFromText(portText), LeadingNumber(baudText)};
@@ -154,10 +154,10 @@ void CConfigDlg::OnOpenFinished(bool ok, const QString& advice) {
     m_opening = false;
     m_ui->openButton->setEnabled(true);
     if (ok) {
-        ShowMessage(tr("Open serial port successfully！"), this);
+        ShowNotice(tr("Open serial port successfully！"), this); // routine: no box to click away
         accept();
     } else {
-        ShowMessage(PortFailureMessage(advice), this);
+        ShowMessage(PortFailureMessage(advice), this, MessageIcon::Warning);
     }
 }
 

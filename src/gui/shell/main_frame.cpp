@@ -127,7 +127,8 @@ bool CMainFrame::Told(CStation::SendResult result, CommandOrigin origin) {
     // The person here is told; a remote caller is answered by the sharing instead.
     if (result == CStation::SendResult::NotOpen &&
         (origin == CommandOrigin::User || origin == CommandOrigin::ArmDialog))
-        ShowMessage(tr("The serial port is not open or has been disconnected. Please reconnect!"));
+        ShowMessage(tr("The serial port is not open or has been disconnected. Please reconnect!"),
+                    this, MessageIcon::Warning);
     return result == CStation::SendResult::Sent;
 }
 

@@ -137,6 +137,9 @@ int RunStation(const StartOptions& options) {
         SetMessageObserver([](const QString& text) {
             std::fprintf(stderr, "message: %s\n", text.toUtf8().constData());
         });
+        SetNoticeObserver([](const QString& text) {
+            std::fprintf(stderr, "notice: %s\n", text.toUtf8().constData());
+        });
     }
 
     // Settings an older version kept under its old folder move to where Linux keeps them.
@@ -238,22 +241,22 @@ int RunStation(const StartOptions& options) {
         // The port opens in the background; the demo starts once it is open. An unattended
         // run (--quit-after) whose port does not open ends with exit code 1.
         auto connection = std::make_shared<QMetaObject::Connection>();
-        *connection =
-            QObject::connect(&frame.Link(), &CLinkManager::openFinished, &frame,
-                             [&frame, options, connection](bool ok, const QString& advice) {
-                                 QObject::disconnect(*connection);
-                                 if (ok) {
-                                     if (options.demo)
-                                         ScheduleDemo(&frame);
-                                     return;
-                                 }
-                                 ShowMessage(PortFailureMessage(advice), &frame);
-                                 if (options.quitAfterMs > 0) {
-                                     std::fprintf(stderr, "korvane: the port %s did not open\n",
-                                                  options.port.toLocal8Bit().constData());
-                                     QCoreApplication::exit(1);
-                                 }
-                             });
+        *connection = QObject::connect(
+            &frame.Link(), &CLinkManager::openFinished, &frame,
+            [&frame, options, connection](bool ok, const QString& advice) {
+                QObject::disconnect(*connection);
+                if (ok) {
+                    if (options.demo)
+                        ScheduleDemo(&frame);
+                    return;
+                }
+                ShowMessage(PortFailureMessage(advice), &frame, MessageIcon::Warning);
+                if (options.quitAfterMs > 0) {
+                    std::fprintf(stderr, "korvane: the port %s did not open\n",
+                                 options.port.toLocal8Bit().constData());
+                    QCoreApplication::exit(1);
+                }
+            });
         frame.OpenLink(PortNameFromText(options.port), options.baud);
     } else if (options.demo) {
         ScheduleDemo(&frame);
