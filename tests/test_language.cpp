@@ -218,6 +218,27 @@ class TestLanguage : public QObject {
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
+    void theStatusBarSpeaksTheLanguageBeforeAPortOpens() {
+        // No placeholder in English or Chinese: the port panes say that no port is open. The
+        // Original language keeps the old program's placeholders.
+        CMainFrame frame;
+        frame.SelectProduct(5);
+        QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("COMXXX"));
+        QCOMPARE(frame.StatusBar()->PaneText(2), QStringLiteral("XXXX"));
+        Switch(frame, "en");
+        QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("No port"));
+        QCOMPARE(frame.StatusBar()->PaneText(2), QString::fromUtf8("—"));
+        Switch(frame, "zh_CN");
+        QCOMPARE(frame.StatusBar()->PaneText(1), QString::fromUtf8("未打开串口"));
+        QCOMPARE(frame.StatusBar()->PaneText(0), QString::fromUtf8("就绪"));
+        Switch(frame, "original");
+        QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("COMXXX"));
+        // Once a port has been named, a language switch leaves it.
+        frame.StatusBar()->SetColorPane(1, QStringLiteral("/dev/ttyUSB0"), Qt::white);
+        Switch(frame, "en");
+        QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("/dev/ttyUSB0"));
+    }
+
     void languageCodesAndTheirMenuEntries() {
         // The codes are what the command line and the settings take.
         QCOMPARE(LanguageFromCode(QStringLiteral("zh_CN")), Language::Chinese);

@@ -11,6 +11,7 @@
 #include "core/products/catalogue.h"
 #include "core/settings/station_settings.h"
 #include "gui/common/keyring.h"
+#include "gui/common/language.h"
 #include "gui/common/message_seam.h"
 #include "gui/shell/classroom_view.h"
 #include "gui/shell/color_status.h"
@@ -293,6 +294,15 @@ class TestMqtt : public QObject {
                            .toObject()
                            .value(QStringLiteral("state")) == QJsonValue(QStringLiteral("open"));
         }));
+        QCOMPARE(station.frame->StatusBar()->PaneText(4), QStringLiteral("MQTT: on"));
+        // The pane speaks the language chosen, at once.
+        {
+            const CTranslations translations;
+            QVERIFY(ApplyLanguage(Language::Chinese));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+            QCOMPARE(station.frame->StatusBar()->PaneText(4), QString::fromUtf8("MQTT：已连接"));
+        } // gone: the original words again
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
         QCOMPARE(station.frame->StatusBar()->PaneText(4), QStringLiteral("MQTT: on"));
         constexpr int kFrames = 300;
         QByteArray burst;

@@ -1933,6 +1933,14 @@ control</translation>
         <source>MQTT sharing</source>
         <translation>MQTT sharing</translation>
     </message>
+    <message>
+        <source>COMXXX</source>
+        <translation>No port</translation>
+    </message>
+    <message>
+        <source>XXXX</source>
+        <translation>—</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CConfigDlg</name>

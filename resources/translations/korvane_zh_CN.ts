@@ -1933,6 +1933,14 @@ advanced control</source>
         <source>MQTT sharing</source>
         <translation>MQTT 共享</translation>
     </message>
+    <message>
+        <source>COMXXX</source>
+        <translation>未打开串口</translation>
+    </message>
+    <message>
+        <source>XXXX</source>
+        <translation>—</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CConfigDlg</name>

@@ -65,6 +65,15 @@ void CColorStatu::RetranslateUi() {
     if (m_prompt->text().isEmpty() || m_prompt->text() == m_readyText)
         m_prompt->setText(ready);
     m_readyText = ready;
+    // The port panes follow the language only while nothing has opened.
+    const QString noPort = tr("COMXXX");
+    const QString noBaud = tr("XXXX");
+    if (m_panes[1]->Text() == QLatin1String("COMXXX") || m_panes[1]->Text() == m_noPortText)
+        m_panes[1]->SetText(noPort, {});
+    if (m_panes[2]->Text() == QLatin1String("XXXX") || m_panes[2]->Text() == m_noBaudText)
+        m_panes[2]->SetText(noBaud, {});
+    m_noPortText = noPort;
+    m_noBaudText = noBaud;
     m_panes[1]->setAccessibleName(tr("Serial port"));
     m_panes[2]->setAccessibleName(tr("Baud rate"));
     m_panes[3]->setAccessibleName(tr("Link state"));

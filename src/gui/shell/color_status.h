@@ -57,6 +57,10 @@ class CColorStatu : public QStatusBar {
 
     QLabel* m_prompt;
     QString m_readyText;
+    // What the port and baud panes show before a port opens (the old program's placeholders in
+    // the Original language, "No port" and a dash in the others), as last translated.
+    QString m_noPortText;
+    QString m_noBaudText;
     CColorPane* m_panes[5] = {}; // 1 to 3: port, baud, link; 4: MQTT, once it is used
     quint64 m_dropped = 0;
 };

@@ -231,6 +231,8 @@ void CMainFrame::RetranslateUi() {
         if (auto l = LanguageFromCode(a->data().toString()))
             a->setText(LanguageMenuText(*l));
     ShowLinkPane(m_link.State());
+    if (CMqttShare* share = m_sharing ? m_sharing->Current() : nullptr)
+        share->Retranslate(); // "MQTT: on" in the new language too
     SetProductTitle(m_product);
 }
 

@@ -36,6 +36,9 @@ class CMqttShare : public QObject {
     // Whether a remote frame is one at all: printable ASCII, "$...#", at most 1024 bytes.
     static bool IsCommandFrame(const QByteArray& frame);
 
+    // The status pane again, in the language now in use.
+    void Retranslate() { ShowState(); }
+
   private:
     void OnFrame(const TracedFrame& frame);
     void OnRecord(const FrameRecord& record);
