@@ -121,7 +121,7 @@ class TestLanguage : public QObject {
         QAccessibleInterface* forward =
             QAccessible::queryAccessibleInterface(FindControl(panel, 1193));
         QCOMPARE(forward->text(QAccessible::Name), QStringLiteral("Forward"));
-        QCOMPARE(distance->text(), QStringLiteral("57"));
+        QCOMPARE(distance->text(), QStringLiteral("57 cm")); // the unit stays with the value
         QVERIFY(frame.Link().IsOpen());
         QCOMPARE(CStationSettings().Language(), QStringLiteral("en"));
 
@@ -141,7 +141,7 @@ class TestLanguage : public QObject {
         frame.SelectProduct(5);
         // Frames go on arriving in another language, and the link carries clicks as before.
         station.pty->Write("$0,0,0,0,0,0,0,0,0,0,0,61,0#");
-        QTRY_COMPARE(distance->text(), QStringLiteral("61"));
+        QTRY_COMPARE(distance->text(), QStringLiteral("61 cm"));
         qobject_cast<QAbstractButton*>(FindControl(panel, 1193))->click();
         QCOMPARE(station.pty->ReadAtLeast(27), QByteArray("$1,0,0,0,0,0,0,0,0,0,0,0,0#"));
 
@@ -155,6 +155,7 @@ class TestLanguage : public QObject {
                 differ << QStringLiteral("%1: \"%2\" became \"%3\"")
                               .arg(it.key(), it.value(), back.value(it.key()));
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QLatin1Char('\n'))));
+        QCOMPARE(distance->text(), QStringLiteral("61")); // the digits alone, as of old
         QCOMPARE(CStationSettings().Language(), QStringLiteral("original"));
     }
 
@@ -225,7 +226,11 @@ class TestLanguage : public QObject {
         frame.SelectProduct(5);
         QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("COMXXX"));
         QCOMPARE(frame.StatusBar()->PaneText(2), QStringLiteral("XXXX"));
+        // Before the car says a distance: the old caption in Original, a neutral one otherwise.
+        auto* distance = qobject_cast<QLabel*>(FindControl(frame.CurrentPanel(), 1194));
+        QCOMPARE(distance->text(), QStringLiteral("0cm"));
         Switch(frame, "en");
+        QCOMPARE(distance->text(), QString::fromUtf8("— cm"));
         QCOMPARE(frame.StatusBar()->PaneText(1), QStringLiteral("No port"));
         QCOMPARE(frame.StatusBar()->PaneText(2), QString::fromUtf8("—"));
         Switch(frame, "zh_CN");

@@ -1763,6 +1763,18 @@ advanced control</source>
     </message>
 </context>
 <context>
+    <name>Korvane::CBasicCarPanel</name>
+    <message>
+        <source>0cm</source>
+        <translation>— cm</translation>
+    </message>
+    <message>
+        <source>%1</source>
+        <comment>ultrasonic distance in cm</comment>
+        <translation>%1 cm</translation>
+    </message>
+</context>
+<context>
     <name>Korvane::CBoardPanel</name>
     <message>
         <source>LED %1</source>

@@ -4,9 +4,8 @@
 
 namespace Korvane {
 
-CBasicCarModel::CBasicCarModel(QObject* parent) : CPanelModel(parent) {
-    Initialise(BasicCarField::Distance, QStringLiteral("0cm"));
-}
+// The distance holds what the car said (its digits) from its first frame on; none before.
+CBasicCarModel::CBasicCarModel(QObject* parent) : CPanelModel(parent) {}
 
 std::optional<QByteArray> CBasicCarModel::ApplyFrame(const QByteArray& frame) {
     const auto distance = DistanceFromFrame(frame);

@@ -21,7 +21,13 @@ void CBasicCarPanel::BindControls(QLabel* distanceLabel, QLabel* logo) {
     // Device text, shown as it is: never read as markup.
     distanceLabel->setTextFormat(Qt::PlainText);
     SetModel(&m_model);
-    BindOutput(distanceLabel, BasicCarField::Distance);
+    // The distance with its unit once the car has said one (the Original language shows the
+    // digits alone, as the old program did), and a neutral caption before.
+    OnField(BasicCarField::Distance, [this, distanceLabel] {
+        const QString said = m_model.Text(BasicCarField::Distance);
+        distanceLabel->setText(said.isEmpty() ? tr("0cm")
+                                              : tr("%1", "ultrasonic distance in cm").arg(said));
+    });
     m_logo = logo;
     // Installed after the form exists so that every child control passes keys to the panel.
     new CKeyPreFilter(this, [this](QKeyEvent* e) { OnKeyDown(e->key()); });
