@@ -8,6 +8,7 @@
 #include "gui/shell/main_frame.h"
 #include "gui/widgets/button_ex.h"
 #include "gui/widgets/lamp.h"
+#include "gui/wifi_cars/snapshot_video.h"
 #include "gui/wifi_cars/tavo4wd_car_form_view.h"
 #include "sim_process.h"
 #include "station_fixture.h"
@@ -252,6 +253,36 @@ class TestWifiCars : public QObject {
         QTest::keyClick(Control(1316), Qt::Key_Space);
         QCOMPARE(Sent(19), QByteArray("$0,0,0,0,0,0,0,0,0#")); // the panel's Space: stop
         QCOMPARE(Nothing(), QByteArray());
+    }
+
+    void nothingShowsAReadingBeforeTheCarSaysOne() {
+        for (int product : {10, 15}) {
+            Start(product);
+            // No lamp lit before the car has said so.
+            for (CLamp* lamp : m_panel->findChildren<CLamp*>())
+                QVERIFY2(!lamp->IsOn(), qPrintable(lamp->objectName()));
+            // The empty video area says what to do, to the eye and to assistive technology.
+            auto* area = Control<CVideoArea>(1313);
+            const QString start = Control<QAbstractButton>(1309)->text();
+            const QString hint =
+                QStringLiteral("No video. Press \"%1\" to show the camera.").arg(start);
+            QCOMPARE(area->accessibleDescription(), hint);
+            // Drawn inside the frame: the middle of the area is not one plain colour.
+            auto marked = [area] {
+                const QRect inner = area->contentsRect().adjusted(6, 6, -6, -6);
+                const QImage image = area->grab(inner).toImage();
+                for (int y = 0; y < image.height(); ++y)
+                    for (int x = 0; x < image.width(); ++x)
+                        if (image.pixel(x, y) != image.pixel(0, 0))
+                            return true;
+                return false;
+            };
+            QVERIFY(marked());
+            area->SetHint(QString()); // the check itself: a plain area is plain
+            QVERIFY(!marked());
+            m_panel = nullptr;
+            m_station.reset();
+        }
     }
 
     void sensorsFromTheSerialLine() {

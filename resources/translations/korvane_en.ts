@@ -2695,6 +2695,10 @@ control</translation>
         <source>断开视频</source>
         <translation>Disconnect video</translation>
     </message>
+    <message>
+        <source>No video. Press &quot;%1&quot; to show the camera.</source>
+        <translation>No video. Press &quot;%1&quot; to show the camera.</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CTavo4WDCarFormView</name>

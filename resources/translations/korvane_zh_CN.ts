@@ -2693,6 +2693,10 @@ advanced control</source>
         <source>断开视频</source>
         <translation>断开视频</translation>
     </message>
+    <message>
+        <source>No video. Press &quot;%1&quot; to show the camera.</source>
+        <translation>没有视频。按“%1”显示摄像头画面。</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CTavo4WDCarFormView</name>

@@ -13,7 +13,7 @@ CWifiCarModel::CWifiCarModel(WifiCar car, QObject* parent) : CPanelModel(parent)
         Initialise(f, false);
     for (int j = 0; j < 6; ++j)
         Initialise(Joint0 + j, 0);
-    Initialise(Tracking0 + 1, true); // the forms' lamp L2 shows "on" until the first reading
+    // Every lamp starts off: nothing is lit before the car has said so.
 }
 
 bool CWifiCarModel::ApplySensors(const QByteArray& text, SensorUpdate* update) {

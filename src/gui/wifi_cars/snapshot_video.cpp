@@ -47,15 +47,25 @@ CVideoArea::CVideoArea(QWidget* parent) : QFrame(parent) {
 void CVideoArea::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange) {
         setAccessibleName(tr("Video"));
-        setAccessibleDescription(m_picture.isNull() ? tr("No picture") : tr("Live camera picture"));
+        setAccessibleDescription(m_picture.isNull() ? (m_hint.isEmpty() ? tr("No picture") : m_hint)
+                                                    : tr("Live camera picture"));
     }
     QFrame::changeEvent(event);
+}
+
+void CVideoArea::SetHint(const QString& hint) {
+    m_hint = hint;
+    if (m_picture.isNull()) {
+        setAccessibleDescription(hint.isEmpty() ? tr("No picture") : hint);
+        update();
+    }
 }
 
 void CVideoArea::SetPicture(const QImage& picture) {
     m_picture = picture;
     ++m_pictures;
-    setAccessibleDescription(picture.isNull() ? tr("No picture") : tr("Live camera picture"));
+    setAccessibleDescription(picture.isNull() ? (m_hint.isEmpty() ? tr("No picture") : m_hint)
+                                              : tr("Live camera picture"));
     ScheduleRepaint();
     emit pictureChanged();
 }
@@ -85,8 +95,16 @@ void CVideoArea::Repaint() {
 
 void CVideoArea::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);
-    if (m_picture.isNull())
+    if (m_picture.isNull()) {
+        // An empty area says why it is empty and what to do, in the desktop's text colour.
+        if (m_hint.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(palette().color(QPalette::WindowText));
+        p.drawText(contentsRect().adjusted(8, 8, -8, -8), Qt::AlignCenter | Qt::TextWordWrap,
+                   m_hint);
         return;
+    }
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(contentsRect(), m_picture); // stretched: the aspect ratio is not kept
@@ -131,6 +149,9 @@ QString CSnapshotVideo::Translated(const char* text) {
 void CSnapshotVideo::Retranslate() {
     m_toggle->setText(
         Translated(m_running || m_starting ? m_texts.stopCaption : m_texts.startCaption));
+    m_area->SetHint(QCoreApplication::translate("Korvane::CSnapshotVideo",
+                                                "No video. Press \"%1\" to show the camera.")
+                        .arg(Translated(m_texts.startCaption)));
 }
 
 void CSnapshotVideo::Toggle() {

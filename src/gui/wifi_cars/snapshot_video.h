@@ -24,6 +24,8 @@ class CVideoArea : public QFrame {
   public:
     explicit CVideoArea(QWidget* parent = nullptr);
     void SetPicture(const QImage& picture);
+    // What the area says while it has no picture (how to start the video).
+    void SetHint(const QString& hint);
     bool HasPicture() const { return !m_picture.isNull(); }
     const QImage& Picture() const { return m_picture; }
     int Pictures() const { return m_pictures; }
@@ -46,6 +48,7 @@ class CVideoArea : public QFrame {
     void Repaint();
 
     QImage m_picture;
+    QString m_hint;
     int m_pictures = 0;
     CAlarm m_repaint;
     qint64 m_askedAtMs = -1; // the last paint asked for, on the alarm's time; -1: none yet
