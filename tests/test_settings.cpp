@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -300,7 +301,23 @@ class TestSettings : public QObject {
         QTRY_COMPARE_WITH_TIMEOUT(combo->count(), 1, 2000); // pulled out
         QCOMPARE(combo->itemText(0), QStringLiteral("ttyACM0"));
         QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyS7"));
-        dlg.hide();
+        dlg.hide(); // no more looking by itself: Refresh looks at once
+        ports << Usb(QStringLiteral("ttyUSB5"), QStringLiteral("Z9"));
+        QTest::mouseClick(dlg.findChild<QPushButton*>(QStringLiteral("refreshButton")),
+                          Qt::LeftButton);
+        QCOMPARE(combo->count(), 2);
+        QCOMPARE(combo->currentText(), QStringLiteral("/dev/ttyS7"));
+    }
+
+    void theStandardBaudRatesAreOfferedAndAnyOtherTyped() {
+        CConfigDlg dlg(nullptr, [] { return QList<PortEntry>{}; });
+        auto* baud = qobject_cast<QComboBox*>(FindControl(&dlg, 1042));
+        QStringList offered;
+        for (int i = 0; i < baud->count(); ++i)
+            offered << baud->itemText(i);
+        QCOMPARE(offered, (QStringList{"2400", "4800", "9600", "19200", "38400", "57600", "115200",
+                                       "230400", "460800", "921600"}));
+        QVERIFY(baud->isEditable()); // 250000, or whatever a board was set to
     }
 
     void theLastPortIsOfferedWhereverItIsPlugged() {

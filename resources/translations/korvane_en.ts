@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Serial number：</source>
-        <translation>Serial port:</translation>
+        <translation>Port:</translation>
     </message>
     <message>
         <source>Serial port</source>
@@ -313,7 +313,15 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>Close</translation>
+        <translation>Close port</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Refresh</translation>
+    </message>
+    <message>
+        <source>Look for serial ports again</source>
+        <translation>Look for serial ports again</translation>
     </message>
 </context>
 <context>

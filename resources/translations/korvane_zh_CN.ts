@@ -289,7 +289,7 @@
     </message>
     <message>
         <source>Serial number：</source>
-        <translation>串口号：</translation>
+        <translation>端口：</translation>
     </message>
     <message>
         <source>Serial port</source>
@@ -313,7 +313,15 @@
     </message>
     <message>
         <source>Close</source>
-        <translation>关闭</translation>
+        <translation>关闭串口</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Look for serial ports again</source>
+        <translation>重新查找串口</translation>
     </message>
 </context>
 <context>

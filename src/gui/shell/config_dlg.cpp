@@ -86,8 +86,9 @@ CConfigDlg::CConfigDlg(QWidget* parent, std::function<QList<PortEntry>()> ports,
     m_ui->setupUi(this);
     m_ui->portCombo->SetPortSource(std::move(ports));
     m_ui->portCombo->Refresh();
-    m_ui->baudCombo->addItems({QStringLiteral("2400"), QStringLiteral("9600"),
-                               QStringLiteral("19200"), QStringLiteral("115200")});
+    // The rates serial adapters and Bluetooth modules use, any other typed.
+    for (int rate : kStandardBauds)
+        m_ui->baudCombo->addItem(QString::number(rate));
     // The port and baud rate that opened last are offered when that port is present (found by
     // its serial number where it has one); otherwise both fields start empty.
     m_ui->portCombo->setCurrentIndex(-1);
@@ -102,6 +103,7 @@ CConfigDlg::CConfigDlg(QWidget* parent, std::function<QList<PortEntry>()> ports,
     m_hotplug.setInterval(kHotplugMs);
     connect(&m_hotplug, &QTimer::timeout, m_ui->portCombo, &CPortCombo::Refresh);
     RetranslateUi();
+    connect(m_ui->refreshButton, &QPushButton::clicked, m_ui->portCombo, &CPortCombo::Refresh);
     connect(m_ui->openButton, &QPushButton::clicked, this, &CConfigDlg::OnOpen);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_ui->closeButton, &QPushButton::clicked, this, &CConfigDlg::OnClosePort);

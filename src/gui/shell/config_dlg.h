@@ -58,6 +58,10 @@ class CConfigDlg : public QDialog {
   public:
     // ports: where the port list comes from (the system's ports unless a test plugs its own in);
     // remembered: the port that opened last, offered when it is present.
+    // The baud rates offered, slowest first.
+    static constexpr int kStandardBauds[] = {2400,  4800,   9600,   19200,  38400,
+                                             57600, 115200, 230400, 460800, 921600};
+
     explicit CConfigDlg(QWidget* parent = nullptr,
                         std::function<QList<PortEntry>()> ports = &SystemPorts,
                         const CStationSettings::PortChoice& remembered = {});
