@@ -1,5 +1,6 @@
 // Telemetry recording of the balance cars: the CSV file, the gains comment lines, flushing,
 // and the panel's "Record" against the simulated car, unplugged in the middle.
+#include "core/clock/alarm.h"
 #include "core/serial_cars/balance_model.h"
 #include "core/serial_cars/telemetry_recorder.h"
 #include "feed_transport.h"
@@ -14,7 +15,9 @@
 
 #include <QAbstractButton>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTemporaryDir>
@@ -185,6 +188,57 @@ class TestRecording : public QObject {
         const double a = lines[1].section(QLatin1Char(','), 0, 0).toDouble();
         const double b = lines[2].section(QLatin1Char(','), 0, 0).toDouble();
         QCOMPARE(b - a, 3.0);
+        SetSaveFileAnswer({});
+    }
+
+    void aRecordingShowsThatItRunsAndHowLong() {
+        QTemporaryDir dir;
+        // A name typed without its suffix is a CSV file all the same.
+        SetSaveFileAnswer([&](const QString&) { return dir.filePath(QStringLiteral("rec1")); });
+        auto* feed = new CFeedTransport;
+        CMainFrame frame{std::unique_ptr<CTransport>(feed)};
+        frame.SelectProduct(8);
+        frame.show();
+        QVERIFY(OpenNow(frame.Link(), QStringLiteral("feed"), 115200));
+        auto* panel = qobject_cast<CBalenceFormView*>(frame.CurrentPanel());
+        CBalanceWaveformPane* pane = panel->Waveform();
+        CManualClock clock;
+        pane->UseClock(&clock);
+        QToolButton* record = pane->RecordButton();
+        QCOMPARE(record->text(), QStringLiteral("Record..."));
+        QVERIFY(record->icon().isNull());
+        record->click();
+        // A name is offered: the car and the time, in the folder used last (else Documents).
+        const QString offered = QFileInfo(LastSaveSuggestion()).fileName();
+        QVERIFY2(QRegularExpression(QStringLiteral("^balance-car-\\d{8}-\\d{6}\\.csv$"))
+                     .match(offered)
+                     .hasMatch(),
+                 qPrintable(offered));
+        QTRY_VERIFY(panel->Model().Recorder().IsRecording());
+        QCOMPARE(panel->Model().Recorder().Path(), dir.filePath(QStringLiteral("rec1.csv")));
+        // While it runs: a red mark and the time so far, told to assistive technology too.
+        QCOMPARE(record->text(), QStringLiteral("Recording 00:00"));
+        QVERIFY(!record->icon().isNull());
+        QVERIFY(record->accessibleDescription().contains(QStringLiteral("rec1.csv")));
+        clock.Advance(12'000);
+        QCOMPARE(record->text(), QStringLiteral("Recording 00:12"));
+        clock.Advance(60'000);
+        QCOMPARE(record->text(), QStringLiteral("Recording 01:12"));
+        feed->Feed("$LV1,RV1,AC1,GY1,CSB1,VT1#", ArrivalClockNs());
+        QTRY_COMPARE(panel->Model().Recorder().Rows(), 1);
+        QVERIFY(frame.statusBar()->currentMessage().contains(QStringLiteral("rec1.csv")));
+        // Stopped: as before, and the file is there with its row.
+        record->click();
+        QCOMPARE(record->text(), QStringLiteral("Record..."));
+        QVERIFY(record->icon().isNull());
+        QCOMPARE(clock.ArmedCount(), 0);
+        QCOMPARE(Lines(dir.filePath(QStringLiteral("rec1.csv"))).size(), 2);
+        // The next offer is in the folder used.
+        SetSaveFileAnswer([](const QString&) { return QString(); }); // cancelled
+        record->click();
+        QCOMPARE(QFileInfo(LastSaveSuggestion()).absolutePath(),
+                 QFileInfo(dir.path()).absoluteFilePath());
+        QTRY_VERIFY(!record->isChecked());
         SetSaveFileAnswer({});
     }
 

@@ -1722,6 +1722,14 @@ control</translation>
         <source>Recording %1: %2 rows</source>
         <translation>Recording %1: %2 rows</translation>
     </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>Recording %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1; press to stop</source>
+        <translation>Recording to %1; press to stop</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CBalenceFormView</name>

@@ -1722,6 +1722,14 @@ advanced control</source>
         <source>Recording %1: %2 rows</source>
         <translation>正在记录 %1：%2 行</translation>
     </message>
+    <message>
+        <source>Recording %1</source>
+        <translation>正在记录 %1</translation>
+    </message>
+    <message>
+        <source>Recording to %1; press to stop</source>
+        <translation>正在记录到 %1；按下停止</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CBalenceFormView</name>

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPointer>
@@ -143,8 +144,10 @@ void AnswerLater(QWidget* parent, const QString& caption, SaveFileAnswer answer,
 // A file dialog that does not block: opened window-modal, deleted when it closes, its answer
 // handed to then (an empty path for a cancel).
 void OpenFileDialog(QWidget* parent, const QString& caption, const QString& filter,
-                    const QString& folder, QFileDialog::AcceptMode mode, FileChosen then) {
+                    const QString& folder, QFileDialog::AcceptMode mode, FileChosen then,
+                    const QString& defaultSuffix = {}) {
     auto* dialog = new QFileDialog(parent, caption, folder, filter);
+    dialog->setDefaultSuffix(defaultSuffix);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setAcceptMode(mode);
     dialog->setFileMode(mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile
@@ -199,12 +202,28 @@ void SetQuestionAnswer(QuestionAnswer answer) {
 }
 
 void AskSaveFile(QWidget* parent, const QString& caption, const QString& filter,
-                 const QString& folder, FileChosen then) {
+                 const QString& folder, FileChosen then, const QString& defaultSuffix) {
+    if (g_current)
+        g_current->lastSaveSuggestion = folder;
     if (SaveAnswer()) {
-        AnswerLater(parent, caption, SaveAnswer(), std::move(then));
+        // What the dialog does for a new name typed without a suffix, done for an answer too
+        // (a file that is there already is taken as it is named).
+        FileChosen suffixed = [then = std::move(then), defaultSuffix](const QString& path) {
+            const QFileInfo file(path);
+            then(path.isEmpty() || defaultSuffix.isEmpty() || !file.suffix().isEmpty() ||
+                         file.exists()
+                     ? path
+                     : path + u'.' + defaultSuffix);
+        };
+        AnswerLater(parent, caption, SaveAnswer(), std::move(suffixed));
         return;
     }
-    OpenFileDialog(parent, caption, filter, folder, QFileDialog::AcceptSave, std::move(then));
+    OpenFileDialog(parent, caption, filter, folder, QFileDialog::AcceptSave, std::move(then),
+                   defaultSuffix);
+}
+
+QString LastSaveSuggestion() {
+    return g_current ? g_current->lastSaveSuggestion : QString();
 }
 
 void SetSaveFileAnswer(SaveFileAnswer answer) {

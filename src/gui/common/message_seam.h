@@ -50,6 +50,7 @@ class CMessageSeam {
     SaveFileAnswer openAnswer;
     QuestionAnswer question;
     MessageIcon lastIcon = MessageIcon::Information;
+    QString lastSaveSuggestion;
 
   private:
     std::vector<DeviceMessage> m_device;
@@ -96,8 +97,12 @@ MessageIcon LastMessageIcon();
 // the path chosen, or an empty one when the user cancels. It is not called when parent goes
 // first. Tests and the headless demo install the answer instead; then gets it from the event
 // loop, after the call has returned, as it would get the user's.
+// With a default suffix ("csv"), a name typed without one gets it, in the dialog and from an
+// installed answer alike; folder may end in a suggested file name.
 void AskSaveFile(QWidget* parent, const QString& caption, const QString& filter,
-                 const QString& folder, FileChosen then);
+                 const QString& folder, FileChosen then, const QString& defaultSuffix = {});
+// The folder or suggested path the last save dialog started in (tests).
+QString LastSaveSuggestion();
 void SetSaveFileAnswer(SaveFileAnswer answer);
 // The same for a file to read (an open dialog).
 void AskOpenFile(QWidget* parent, const QString& caption, const QString& filter,

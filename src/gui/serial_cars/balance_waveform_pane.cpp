@@ -7,10 +7,15 @@
 #include "gui/serial_cars/chart_wave.h"
 
 #include <QComboBox>
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,7 +85,48 @@ CBalanceWaveformPane::CBalanceWaveformPane(CBalanceCarModel& model, CPanelHost* 
 
     m_chartTimer.setSingleShot(true);
     connect(&m_chartTimer, &QTimer::timeout, this, &CBalanceWaveformPane::RefreshChart);
+    m_recordTick.SetInterval(1000);
+    connect(&m_recordTick, &CAlarm::timeout, this, [this] {
+        ShowRecordingMark();
+        UpdateRecordingStatus();
+    });
     ShowOwnTexts();
+}
+
+QString CBalanceWaveformPane::SuggestedRecordingName(const QDateTime& now) {
+    return QStringLiteral("balance-car-%1.csv")
+        .arg(now.toString(QStringLiteral("yyyyMMdd-HHmmss")));
+}
+
+void CBalanceWaveformPane::ShowRecordingMark() {
+    if (!m_model.Recorder().IsRecording()) {
+        m_recordButton->setIcon(QIcon());
+        m_recordButton->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        m_recordButton->setText(tr("Record..."));
+        m_recordButton->setAccessibleDescription(tr("Record every telemetry frame to a CSV file"));
+        return;
+    }
+    const qint64 seconds = std::max<qint64>(0, (m_recordTick.NowMs() - m_recordStartMs) / 1000);
+    const QString elapsed = QStringLiteral("%1:%2")
+                                .arg(seconds / 60, 2, 10, QLatin1Char('0'))
+                                .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    // A red dot, as recorders show it, sized to the text.
+    const int side = std::max(8, m_recordButton->fontMetrics().height() - 4);
+    QPixmap dot(side * 2, side * 2);
+    dot.setDevicePixelRatio(2);
+    dot.fill(Qt::transparent);
+    {
+        QPainter p(&dot);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(220, 0, 0));
+        p.drawEllipse(QRectF(0.5, 0.5, side - 1, side - 1));
+    }
+    m_recordButton->setIcon(QIcon(dot));
+    m_recordButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    m_recordButton->setText(tr("Recording %1").arg(elapsed));
+    m_recordButton->setAccessibleDescription(
+        tr("Recording to %1; press to stop").arg(m_model.Recorder().Path()));
 }
 
 void CBalanceWaveformPane::ShowOwnTexts() {
@@ -92,7 +138,6 @@ void CBalanceWaveformPane::ShowOwnTexts() {
         {m_pauseButton, tr("Pause"), tr("Hold the picture; frames are still read and recorded")},
         {m_fitButton, tr("Fit"), tr("Show the whole history again after zooming with the wheel")},
         {m_savePictureButton, tr("Save picture..."), tr("Save the waveform as a PNG picture")},
-        {m_recordButton, tr("Record..."), tr("Record every telemetry frame to a CSV file")},
     };
     for (const auto& t : tools) {
         t.button->setText(t.text);
@@ -102,6 +147,7 @@ void CBalanceWaveformPane::ShowOwnTexts() {
     for (int i = 0; i < m_historyBox->count(); ++i)
         m_historyBox->setItemText(i, tr("%1 samples").arg(m_historyBox->itemData(i).toInt()));
     m_readout->setAccessibleDescription(tr("Values under the pointer"));
+    ShowRecordingMark();
     UpdateRecordingStatus();
 }
 
@@ -144,17 +190,20 @@ void CBalanceWaveformPane::ShowReadout(int sample) {
 }
 
 void CBalanceWaveformPane::SavePicture() {
-    AskSaveFile(this, tr("Save picture"), tr("PNG pictures (*.png);;All files (*)"),
-                m_host->Settings().RecordingFolder(), [this](const QString& path) {
-                    if (path.isEmpty())
-                        return;
-                    FlushChart();
-                    if (!m_chart->grab().save(path, "PNG"))
-                        ShowMessage(tr("The picture could not be saved to %1").arg(path), this,
-                                    MessageIcon::Warning);
-                    else
-                        m_host->Settings().SetRecordingFolder(QFileInfo(path).absolutePath());
-                });
+    AskSaveFile(
+        this, tr("Save picture"), tr("PNG pictures (*.png);;All files (*)"),
+        m_host->Settings().RecordingFolder(),
+        [this](const QString& path) {
+            if (path.isEmpty())
+                return;
+            FlushChart();
+            if (!m_chart->grab().save(path, "PNG"))
+                ShowMessage(tr("The picture could not be saved to %1").arg(path), this,
+                            MessageIcon::Warning);
+            else
+                m_host->Settings().SetRecordingFolder(QFileInfo(path).absolutePath());
+        },
+        QStringLiteral("png"));
 }
 
 void CBalanceWaveformPane::OnRecord(bool on) {
@@ -162,10 +211,15 @@ void CBalanceWaveformPane::OnRecord(bool on) {
         StopRecording();
         return;
     }
-    // The button stays down while the user picks the file; a cancel lets it up again.
-    AskSaveFile(this, tr("Record telemetry"), tr("CSV files (*.csv);;All files (*)"),
-                m_host->Settings().RecordingFolder(),
-                [this](const QString& path) { StartRecording(path); });
+    // The button stays down while the user picks the file; a cancel lets it up again. A name
+    // is offered (the car and the time), and one typed without ".csv" gets it.
+    QString folder = m_host->Settings().RecordingFolder();
+    if (folder.isEmpty())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    AskSaveFile(
+        this, tr("Record telemetry"), tr("CSV files (*.csv);;All files (*)"),
+        QDir(folder).filePath(SuggestedRecordingName(QDateTime::currentDateTime())),
+        [this](const QString& path) { StartRecording(path); }, QStringLiteral("csv"));
 }
 
 void CBalanceWaveformPane::StartRecording(const QString& path) {
@@ -181,13 +235,18 @@ void CBalanceWaveformPane::StartRecording(const QString& path) {
         return;
     }
     m_host->Settings().SetRecordingFolder(QFileInfo(path).absolutePath());
+    m_recordStartMs = m_recordTick.NowMs();
+    m_recordTick.Start();
+    ShowRecordingMark();
     UpdateRecordingStatus();
 }
 
 void CBalanceWaveformPane::StopRecording() {
     m_model.Recorder().Stop();
+    m_recordTick.Stop();
     const QSignalBlocker quiet(m_recordButton);
     m_recordButton->setChecked(false);
+    ShowRecordingMark();
     m_host->ShowStatusText(QString());
 }
 
@@ -196,6 +255,8 @@ void CBalanceWaveformPane::UpdateRecordingStatus() {
         m_host->ShowStatusText(tr("Recording %1: %2 rows")
                                    .arg(m_model.Recorder().Path())
                                    .arg(m_model.Recorder().Rows()));
+    else if (m_recordTick.IsActive()) // it ended by itself (the link went, the disk filled)
+        StopRecording();
 }
 
 void CBalanceWaveformPane::ScheduleChartRefresh() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/alarm.h"
 #include "core/serial_cars/balance_model.h"
 
 #include <QElapsedTimer>
@@ -44,6 +45,10 @@ class CBalanceWaveformPane : public QWidget {
     bool IsPaused() const { return m_paused; }
     // Draws a chart refresh that is waiting for the display rate now.
     void FlushChart();
+    // The recording's elapsed time on a clock moved by hand (null: real time).
+    void UseClock(CManualClock* clock) { m_recordTick.UseClock(clock); }
+    // The file name offered for a new recording: the car and the time it starts.
+    static QString SuggestedRecordingName(const QDateTime& now);
 
     static constexpr int kChartIntervalMs = 16;
 
@@ -59,6 +64,8 @@ class CBalanceWaveformPane : public QWidget {
     void OnRecord(bool on);
     void StartRecording(const QString& path);
     void UpdateRecordingStatus();
+    // The record button while recording: a red mark and the time so far; as before otherwise.
+    void ShowRecordingMark();
     void ScheduleChartRefresh();
     void RefreshChart();
 
@@ -77,6 +84,8 @@ class CBalanceWaveformPane : public QWidget {
     CBalanceTelemetry m_frozen; // what the chart shows while paused
     QList<QPointF> m_points[3]; // reused point buffers of the three series
     QTimer m_chartTimer;        // coalesces chart redraws to the display rate
+    CAlarm m_recordTick;        // the elapsed time shown while recording, once a second
+    qint64 m_recordStartMs = 0; // on the tick's time
     QElapsedTimer m_sinceRefresh;
 };
 
