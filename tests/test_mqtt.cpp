@@ -546,6 +546,9 @@ class TestMqtt : public QObject {
         // Subscribed once the station's first status is out (subscriptions come first).
         QVERIFY(watch.WaitFor(
             [&] { return !watch.On(QStringLiteral("korvane/car/status")).isEmpty(); }));
+        // The status bar says others may drive, before anyone does.
+        QCOMPARE(station.frame->StatusBar()->PaneText(4),
+                 QStringLiteral("MQTT: on, remote control allowed"));
 
         station.frame->FrameMonitor()->show(); // it lists what it sees from now on
         QVERIFY(MqttPublish(broker, QStringLiteral("korvane/car/cmd/key"), "W"));

@@ -2620,6 +2620,10 @@ control</translation>
         <source>MQTT: off</source>
         <translation>MQTT: off</translation>
     </message>
+    <message>
+        <source>MQTT: on, remote control allowed</source>
+        <translation>MQTT: on, remote control allowed</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CPanelBase</name>

@@ -2618,6 +2618,10 @@ advanced control</source>
         <source>MQTT: off</source>
         <translation>MQTT：关闭</translation>
     </message>
+    <message>
+        <source>MQTT: on, remote control allowed</source>
+        <translation>MQTT：已连接，允许远程控制</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CPanelBase</name>

@@ -187,7 +187,11 @@ void CMqttShare::ShowState() {
             tr("Remote control allowed: %1 commands taken, %2 refused").arg(m_taken).arg(m_refused);
     switch (m_bridge->CurrentState()) {
     case CMqttBridge::State::On:
-        status->SetMqttPane(m_taken > 0 ? tr("MQTT: on, remotely driven") : tr("MQTT: on"),
+        // Whether others may drive this station shows whenever it is so, not only once they do.
+        status->SetMqttPane(m_taken > 0 ? tr("MQTT: on, remotely driven")
+                            : m_bridge->Options().allowRemote
+                                ? tr("MQTT: on, remote control allowed")
+                                : tr("MQTT: on"),
                             QColor(0, 255, 0), note);
         break;
     case CMqttBridge::State::Connecting:
