@@ -259,6 +259,39 @@ class TestShell : public QObject {
         QCOMPARE(frame.StatusBar()->PaneText(2), QStringLiteral("19200"));
     }
 
+    void theWindowSaysWhatToDoUntilALinkIsOpen() {
+        CMainFrame frame;
+        frame.show();
+        auto* next = frame.findChild<QLabel*>(QStringLiteral("nextStep"));
+        QVERIFY(next);
+        QVERIFY(!next->isVisible()); // no product yet
+        frame.SelectProduct(5);
+        QVERIFY(next->isVisible());
+        QVERIFY2(next->text().contains(QStringLiteral("Bluetooth/COM Config")),
+                 qPrintable(next->text()));
+        QVERIFY(next->text().contains(QStringLiteral("Birch Robot Car")));
+        // Open: nothing more to say; closed again: said again.
+        PtyPair pty;
+        QVERIFY(OpenNow(frame.Link(), pty.SlavePath(), 9600));
+        QVERIFY(!next->isVisible());
+        frame.CloseLink();
+        QVERIFY(next->isVisible());
+        // A Raspberry Pi car: its Wi-Fi and its address. With the serial port open it could be
+        // driven over the cable too, so nothing is said then.
+        frame.SelectProduct(13);
+        QVERIFY(next->isVisible());
+        QVERIFY2(next->text().contains(QStringLiteral("Wi-Fi")) &&
+                     next->text().contains(QLatin1String(Product(13).accessPointAddress)),
+                 qPrintable(next->text()));
+        QVERIFY(OpenNow(frame.Link(), pty.SlavePath(), 9600));
+        QVERIFY(!next->isVisible());
+        // Assistive technology reads the words themselves, and what they are for.
+        frame.CloseLink();
+        QAccessibleInterface* told = QAccessible::queryAccessibleInterface(next);
+        QCOMPARE(told->text(QAccessible::Name), next->text());
+        QCOMPARE(told->text(QAccessible::Description), QStringLiteral("What to do next"));
+    }
+
     void configDialogCloseAndCancel() {
         CMainFrame frame;
         {

@@ -2536,6 +2536,18 @@ control</translation>
         <source>Set up the broker first, in Config → Share over MQTT...</source>
         <translation>Set up the broker first, in Config → Share over MQTT...</translation>
     </message>
+    <message>
+        <source>Next: join the car&apos;s Wi-Fi, type its address (%1) in the panel and press its button to connect the control; or open a serial port in Config → Bluetooth/COM Config.</source>
+        <translation>Next: join the car&apos;s Wi-Fi, type its address (%1) in the panel and press its button to connect the control; or open a serial port in Config → Bluetooth/COM Config.</translation>
+    </message>
+    <message>
+        <source>Next: connect the %1 with its USB cable or Bluetooth, then open its port in Config → Bluetooth/COM Config or with the toolbar&apos;s last button.</source>
+        <translation>Next: connect the %1 with its USB cable or Bluetooth, then open its port in Config → Bluetooth/COM Config or with the toolbar&apos;s last button.</translation>
+    </message>
+    <message>
+        <source>What to do next</source>
+        <translation>What to do next</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CMqttBridge</name>

@@ -2535,6 +2535,18 @@ advanced control</source>
         <source>Set up the broker first, in Config → Share over MQTT...</source>
         <translation>请先在“配置 → 通过 MQTT 共享...”中设置代理服务器</translation>
     </message>
+    <message>
+        <source>Next: join the car&apos;s Wi-Fi, type its address (%1) in the panel and press its button to connect the control; or open a serial port in Config → Bluetooth/COM Config.</source>
+        <translation>下一步：连接小车的 Wi-Fi，在面板中输入它的地址（%1）并按连接控制按钮；或在 配置 → 蓝牙/串口配置 中打开串口。</translation>
+    </message>
+    <message>
+        <source>Next: connect the %1 with its USB cable or Bluetooth, then open its port in Config → Bluetooth/COM Config or with the toolbar&apos;s last button.</source>
+        <translation>下一步：用 USB 线或蓝牙连接%1，然后在 配置 → 蓝牙/串口配置 中或用工具栏最后一个按钮打开它的串口。</translation>
+    </message>
+    <message>
+        <source>What to do next</source>
+        <translation>下一步</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CMqttBridge</name>

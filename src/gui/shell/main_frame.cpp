@@ -24,6 +24,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
@@ -31,6 +32,7 @@
 #include <QStyle>
 #include <QSysInfo>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 // The pictures are compiled into this static library; make sure they are registered.
 static void InitResources() {
@@ -66,8 +68,24 @@ CMainFrame::CMainFrame(CStationSettings* settings, std::unique_ptr<CTransport> t
     RegisterPanelFamilies();
     setObjectName(QStringLiteral("CMainFrame"));
     m_doc = new CKorvaneDoc(this);
-    m_stack = new CPanelStack(this, this);
-    setCentralWidget(m_stack);
+    // The panels, under a line that says what to do next while no link is open.
+    auto* central = new QWidget(this);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    m_nextStep = new QLabel(central);
+    m_nextStep->setObjectName(QStringLiteral("nextStep"));
+    m_nextStep->setTextFormat(Qt::PlainText);
+    m_nextStep->setWordWrap(true);
+    m_nextStep->setMargin(6);
+    m_nextStep->setAutoFillBackground(true);
+    m_nextStep->setBackgroundRole(QPalette::ToolTipBase);
+    m_nextStep->setForegroundRole(QPalette::ToolTipText);
+    m_nextStep->hide();
+    column->addWidget(m_nextStep);
+    m_stack = new CPanelStack(this, central);
+    column->addWidget(m_stack, 1);
+    setCentralWidget(central);
     m_sharing = new CSharingController(this, *m_settings);
 
     m_monitor = new CFrameMonitor(this);
@@ -79,6 +97,8 @@ CMainFrame::CMainFrame(CStationSettings* settings, std::unique_ptr<CTransport> t
     setStatusBar(m_status);
     RetranslateUi();
 
+    connect(&m_station, &CStation::linkChanged, this, &CMainFrame::ShowNextStep);
+    connect(&m_link, &CLinkManager::stateChanged, this, &CMainFrame::ShowNextStep);
     connect(&m_link, &CLinkManager::stateChanged, this, &CMainFrame::ShowLinkState);
     connect(&m_link, &CLinkManager::framesDropped, this, &CMainFrame::ShowDropped);
     connect(&m_link, &CLinkManager::framesDropped, m_monitor, &CFrameMonitor::SetStationDropped);
@@ -231,6 +251,7 @@ void CMainFrame::RetranslateUi() {
         if (auto l = LanguageFromCode(a->data().toString()))
             a->setText(LanguageMenuText(*l));
     ShowLinkPane(m_link.State());
+    ShowNextStep();
     if (CMqttShare* share = m_sharing ? m_sharing->Current() : nullptr)
         share->Retranslate(); // "MQTT: on" in the new language too
     SetProductTitle(m_product);
@@ -268,6 +289,7 @@ void CMainFrame::SelectProduct(int index) {
     // Also when the same panel serves on: it may depend on which of its products this is.
     panel->SetProduct(index);
     emit productChanged(index);
+    ShowNextStep();
 }
 
 void CMainFrame::ShareOverMqtt(const MqttOptions& options) {
@@ -374,6 +396,27 @@ void CMainFrame::ShowLinkState(LinkState state) {
         break;
     }
     ShowLinkPane(state);
+}
+
+void CMainFrame::ShowNextStep() {
+    // Until the product's link is open, the window says how to open it.
+    const bool open = m_station.CurrentLink().state == QLatin1String("open");
+    if (!IsValidProduct(m_product) || open) {
+        m_nextStep->hide();
+        return;
+    }
+    const ProductInfo& product = Product(m_product);
+    m_nextStep->setText(
+        product.network
+            ? tr("Next: join the car's Wi-Fi, type its address (%1) in the panel and press its "
+                 "button to connect the control; or open a serial port in Config → "
+                 "Bluetooth/COM Config.")
+                  .arg(QLatin1String(product.accessPointAddress))
+            : tr("Next: connect the %1 with its USB cable or Bluetooth, then open its port in "
+                 "Config → Bluetooth/COM Config or with the toolbar's last button.")
+                  .arg(ProductLabel(m_product)));
+    m_nextStep->setAccessibleDescription(tr("What to do next")); // the name is its text
+    m_nextStep->show();
 }
 
 void CMainFrame::ShowLinkPane(LinkState state) {

@@ -16,6 +16,7 @@
 
 #include <vector>
 
+class QLabel;
 class QToolBar;
 class QAction;
 class QActionGroup;
@@ -110,6 +111,8 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     void RetranslateUi();
     void ChooseLanguage(Language language);
     void ShowLinkPane(LinkState state);
+    // The line above the panel that says how to open the product's link, while none is open.
+    void ShowNextStep();
     // The menus and toolbar, made from the command table; the window's own places filled.
     void CreateCommands();
     void FillMenuPlace(MenuPlace place, QMenu* menu);
@@ -127,6 +130,7 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     CColorStatu* m_status = nullptr;
     CFrameMonitor* m_monitor = nullptr;
     QToolBar* m_toolbar = nullptr;
+    QLabel* m_nextStep = nullptr; // what to do next, while no link is open
     CPanelStack* m_stack = nullptr;
     CSharingController* m_sharing = nullptr; // a child, deleted first
     CKorvaneDoc* m_doc = nullptr;
