@@ -7,6 +7,7 @@
 #include "gui/panels/panel_base.h"
 #include "gui/shell/about_dlg.h"
 #include "gui/shell/config_dlg.h"
+#include "gui/shell/getting_started.h"
 #include "gui/shell/main_frame.h"
 #include "gui/shell/mqtt_dlg.h"
 #include "gui/shell/product_select_dlg.h"
@@ -224,6 +225,7 @@ class TestFit : public QObject {
         dialogs.push_back(std::make_unique<CConfigDlg>(&frame));
         dialogs.push_back(std::make_unique<CMqttDlg>(CStationSettings::MqttChoice{}, &frame));
         dialogs.push_back(std::make_unique<CAboutDlg>(&frame));
+        dialogs.push_back(std::make_unique<CGettingStartedDlg>(&frame));
         dialogs.push_back(std::make_unique<CDlgManipulator>(
             ArmPose{}, [](const QByteArray&) { return true; }, QString(), &frame));
         frame.SelectProduct(0);

@@ -9,6 +9,7 @@
 #include "gui/shell/about_dlg.h"
 #include "gui/shell/color_status.h"
 #include "gui/shell/config_dlg.h"
+#include "gui/shell/getting_started.h"
 #include "gui/shell/korvane_doc.h"
 #include "gui/shell/main_frame.h"
 #include "gui/shell/product_select_dlg.h"
@@ -290,6 +291,29 @@ class TestShell : public QObject {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(next);
         QCOMPARE(told->text(QAccessible::Name), next->text());
         QCOMPARE(told->text(QAccessible::Description), QStringLiteral("What to do next"));
+    }
+
+    void helpSaysHowToStart() {
+        CMainFrame frame;
+        frame.show();
+        QAction* start = FindCommand(&frame, CmdHelpStart);
+        QVERIFY(start);
+        QCOMPARE(start->shortcut(), QKeySequence(QKeySequence::HelpContents));
+        start->trigger(); // opens beside the window and returns at once
+        auto* page = frame.findChild<CGettingStartedDlg*>();
+        QVERIFY(page && page->isVisible() && !page->isModal());
+        QVERIFY(page->Text().startsWith(QStringLiteral("1. Choose your product")));
+        QVERIFY(page->Text().contains(QStringLiteral("Bluetooth/COM Config")));
+        // Its steps are read out as they are, and closing it leaves nothing behind.
+        QAccessibleInterface* steps = nullptr;
+        for (QLabel* l : page->findChildren<QLabel*>())
+            if (l->text() == page->Text())
+                steps = QAccessible::queryAccessibleInterface(l);
+        QVERIFY(steps);
+        QCOMPARE(steps->text(QAccessible::Name), page->Text());
+        QPointer<CGettingStartedDlg> gone = page;
+        page->reject();
+        QTRY_VERIFY(!gone);
     }
 
     void configDialogCloseAndCancel() {

@@ -2349,6 +2349,33 @@ control</translation>
     </message>
 </context>
 <context>
+    <name>Korvane::CGettingStartedDlg</name>
+    <message>
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>From the box to a moving car in three steps</source>
+        <translation>From the box to a moving car in three steps</translation>
+    </message>
+    <message>
+        <source>1. Choose your product in Product Select. The station shows its panel and remembers the choice.
+
+2. Connect it. Plug in its USB cable, or pair its Bluetooth module, then open Config → Bluetooth/COM Config, pick its port (each port says what it is) and press Open. A Raspberry Pi car can be reached over its own Wi-Fi instead: join that network, type the car&apos;s address in the panel and press its button to connect the control. The line above the panel says what is still missing.
+
+3. Use the panel: the buttons, or the keys W, A, S and D to drive and Space to stop while the panel has the focus. View → Frame monitor lists every frame sent and received.
+
+More: the manual page (man korvane) and the README that comes with the station describe every panel, the simulator for practising without a device, and sharing a classroom&apos;s stations over MQTT.</source>
+        <translation>1. Choose your product in Product Select. The station shows its panel and remembers the choice.
+
+2. Connect it. Plug in its USB cable, or pair its Bluetooth module, then open Config → Bluetooth/COM Config, pick its port (each port says what it is) and press Open. A Raspberry Pi car can be reached over its own Wi-Fi instead: join that network, type the car&apos;s address in the panel and press its button to connect the control. The line above the panel says what is still missing.
+
+3. Use the panel: the buttons, or the keys W, A, S and D to drive and Space to stop while the panel has the focus. View → Frame monitor lists every frame sent and received.
+
+More: the manual page (man korvane) and the README that comes with the station describe every panel, the simulator for practising without a device, and sharing a classroom&apos;s stations over MQTT.</translation>
+    </message>
+</context>
+<context>
     <name>Korvane::CKorvaneDoc</name>
     <message>
         <source>Open</source>
@@ -2547,6 +2574,14 @@ control</translation>
     <message>
         <source>What to do next</source>
         <translation>What to do next</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>Getting started</translation>
+    </message>
+    <message>
+        <source>Three steps from the box to a moving car</source>
+        <translation>Three steps from the box to a moving car</translation>
     </message>
 </context>
 <context>

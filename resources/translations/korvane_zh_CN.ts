@@ -2348,6 +2348,33 @@ advanced control</source>
     </message>
 </context>
 <context>
+    <name>Korvane::CGettingStartedDlg</name>
+    <message>
+        <source>Getting started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>From the box to a moving car in three steps</source>
+        <translation>三步让小车动起来</translation>
+    </message>
+    <message>
+        <source>1. Choose your product in Product Select. The station shows its panel and remembers the choice.
+
+2. Connect it. Plug in its USB cable, or pair its Bluetooth module, then open Config → Bluetooth/COM Config, pick its port (each port says what it is) and press Open. A Raspberry Pi car can be reached over its own Wi-Fi instead: join that network, type the car&apos;s address in the panel and press its button to connect the control. The line above the panel says what is still missing.
+
+3. Use the panel: the buttons, or the keys W, A, S and D to drive and Space to stop while the panel has the focus. View → Frame monitor lists every frame sent and received.
+
+More: the manual page (man korvane) and the README that comes with the station describe every panel, the simulator for practising without a device, and sharing a classroom&apos;s stations over MQTT.</source>
+        <translation>1. 在“产品选择”中选择你的产品。工作站会显示它的面板并记住这个选择。
+
+2. 连接产品。插上它的 USB 线，或配对它的蓝牙模块，然后打开 配置 → 蓝牙/串口配置，选择它的串口（每个串口都会说明它是什么）并按“打开”。树莓派小车也可以通过它自己的 Wi-Fi 连接：加入该网络，在面板中输入小车的地址，再按连接控制按钮。面板上方的一行会提示还缺少什么。
+
+3. 使用面板：按按钮，或在面板有焦点时用 W、A、S、D 键行驶、空格键停车。视图 → 帧监视器会列出收发的每一帧。
+
+更多内容：手册页（man korvane）和随工作站提供的 README 介绍了每个面板、无需设备即可练习的模拟器，以及通过 MQTT 共享课堂中的工作站。</translation>
+    </message>
+</context>
+<context>
     <name>Korvane::CKorvaneDoc</name>
     <message>
         <source>Open</source>
@@ -2546,6 +2573,14 @@ advanced control</source>
     <message>
         <source>What to do next</source>
         <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Getting started</source>
+        <translation>入门</translation>
+    </message>
+    <message>
+        <source>Three steps from the box to a moving car</source>
+        <translation>三步让小车动起来</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,9 @@ const CommandRow kCommands[] = {
     {kConfig, CmdPortConfig, QT_TRANSLATE_NOOP("Korvane::CMainFrame", "Bluetooth/COM Config")},
     {kConfig, CmdShareMqtt, QT_TRANSLATE_NOOP("Korvane::CMainFrame", "Share over MQTT...")},
 
+    {kHelp, CmdHelpStart, QT_TRANSLATE_NOOP("Korvane::CMainFrame", "Getting started"),
+     QT_TRANSLATE_NOOP("Korvane::CMainFrame", "Three steps from the box to a moving car"),
+     QKeySequence::HelpContents, nullptr, QStyle::SP_DialogHelpButton},
     {kHelp,
      CmdAppAbout,
      QT_TRANSLATE_NOOP("Korvane::CMainFrame", "About Korvane(&A)..."),

@@ -37,6 +37,7 @@ enum CommandId : int {
     CmdOpenClose = 32815,
     CmdShareMqtt = 33001,     // ours: Config → Share over MQTT
     CmdViewClassroom = 33002, // ours: View → Classroom
+    CmdHelpStart = 33003,     // ours: Help → Getting started
 };
 
 // A place in a menu the window fills itself: a list that changes, or an action made elsewhere.

@@ -3,6 +3,7 @@
 #include "core/settings/station_settings.h"
 
 #include "gui/shell/frame_monitor.h"
+#include "gui/shell/getting_started.h"
 
 #include "core/mqtt/broker_url.h"
 #include "core/products/catalogue.h"
@@ -176,6 +177,7 @@ void CMainFrame::CreateCommands() {
     c.OnTriggered(CmdPortConfig, [this](bool) { ShowConfigDialog(); });
     c.OnTriggered(CmdShareMqtt, [this](bool) { ShowMqttDialog(); });
     c.OnTriggered(CmdAppAbout, [this](bool) { ShowAbout(); });
+    c.OnTriggered(CmdHelpStart, [this](bool) { ShowGettingStarted(); });
     c.OnTriggered(CmdOpenClose, [this](bool) { OnOpenClose(); });
 }
 
@@ -368,6 +370,12 @@ void CMainFrame::ShowConfigDialog() {
     CConfigDlg* dlg = MakeConfigDialog().release();
     dlg->setAttribute(Qt::WA_DeleteOnClose);
     dlg->open();
+}
+
+void CMainFrame::ShowGettingStarted() {
+    auto* dlg = new CGettingStartedDlg(this);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->show(); // beside the window, not over it: the steps are followed in the window
 }
 
 void CMainFrame::ShowAbout() {

@@ -77,6 +77,8 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     // The port dialog, wired to this window: the window opens and closes the link it asks for.
     std::unique_ptr<CConfigDlg> MakeConfigDialog();
     void ShowAbout();
+    // Help → Getting started, beside the window.
+    void ShowGettingStarted();
     // Config → "Share over MQTT...": opens without waiting; OK applies and remembers.
     void ShowMqttDialog();
     // View → "Classroom...": every station on the broker this window shares on (or the one
