@@ -716,6 +716,11 @@ class TestShell : public QObject {
         const QString shot = dir.filePath(QStringLiteral("shot.png"));
         QCOMPARE(run({"--product", "5", "--screenshot", shot, "--quit-after", "300"}), 0);
         QVERIFY(QImage(shot).width() > 100);
+        // At the size of a netbook's screen, for this run.
+        QCOMPARE(run({"--product", "13", "--window-size", "1024x600", "--screenshot", shot,
+                      "--quit-after", "300"}),
+                 0);
+        QCOMPARE(QImage(shot).size(), QSize(1024, 600));
     }
 
     void startOptions() {
@@ -733,12 +738,17 @@ class TestShell : public QObject {
         QVERIFY(ParseStartOptions({"korvane", "--classroom", "--classroom-root", "school/room3/"},
                                   &o, &error));
         QCOMPARE(o.classroomRoot, std::optional<QString>(QStringLiteral("school/room3")));
+        QVERIFY(ParseStartOptions({"korvane", "--window-size", "1024x600"}, &o, &error));
+        QCOMPARE(o.windowSize, QSize(1024, 600));
         for (const QStringList& bad :
              {QStringList{"korvane", "--product", QString::number(ProductCount())},
               QStringList{"korvane", "--product", "x"}, QStringList{"korvane", "--baud", "0"},
               QStringList{"korvane", "--port", ""}, QStringList{"korvane", "--bogus"},
               QStringList{"korvane", "extra"}, QStringList{"korvane", "--language", "fr"},
-              QStringList{"korvane", "--classroom-root", "korvane/#"}}) {
+              QStringList{"korvane", "--classroom-root", "korvane/#"},
+              QStringList{"korvane", "--window-size", "1024"},
+              QStringList{"korvane", "--window-size", "10x10"},
+              QStringList{"korvane", "--window-size", "1024x600x2"}}) {
             StartOptions o2;
             QVERIFY2(!ParseStartOptions(bad, &o2, &error), qPrintable(bad.join(' ')));
             QVERIFY(!error.isEmpty());

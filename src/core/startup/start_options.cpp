@@ -97,6 +97,18 @@ std::vector<OptionRow> Options() {
                         ? QString()
                         : QStringLiteral("cannot write the screenshot to \"%1\"").arg(v);
          }},
+        {"window-size", "WxH",
+         QStringLiteral("The window's size for this run, in logical pixels (1024x600: a "
+                        "netbook)."),
+         [](StartOptions& o, const QString& v) {
+             const QStringList wh = v.split(QLatin1Char('x'));
+             int w = 0, h = 0;
+             if (wh.size() != 2 || !ParseInt(wh[0], 200, 16384, &w) ||
+                 !ParseInt(wh[1], 150, 16384, &h))
+                 return QStringLiteral("--window-size needs WIDTHxHEIGHT, such as 1024x600");
+             o.windowSize = QSize(w, h);
+             return QString();
+         }},
         {"quit-after", "MS", QStringLiteral("Quit after MS milliseconds."),
          [](StartOptions& o, const QString& v) {
              return ParseInt(v, 1, 86400000, &o.quitAfterMs)
@@ -141,8 +153,9 @@ std::vector<OptionRow> Options() {
              return QString();
          }},
         {"language", "LANG",
-         QStringLiteral("Captions and messages in LANG: original (as the products' manuals give "
-                        "them), en or zh_CN. Default: the language chosen last, else the desktop's."),
+         QStringLiteral(
+             "Captions and messages in LANG: original (as the products' manuals give "
+             "them), en or zh_CN. Default: the language chosen last, else the desktop's."),
          [](StartOptions& o, const QString& v) {
              o.language = v;
              return IsLanguageCode(v)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,7 @@ struct StartOptions {
     bool monitor = false;   // --monitor: open the frame monitor at start
     QString screenshot;     // --screenshot FILE: save the main window when quitting
     int quitAfterMs = 0;    // --quit-after MS
+    QSize windowSize;       // --window-size WxH: the window's size for this run
     QString exitText;       // --help, --version: print this and exit 0
     QString controlAddress; // --control-address: typed into the Wi-Fi panel's address field
     QString controlPort;    // --control-port: typed into its port field

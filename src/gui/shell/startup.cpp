@@ -202,6 +202,8 @@ int RunStation(const StartOptions& options) {
     }
     frame.SelectProduct(index);
     frame.RestoreLayout();
+    if (options.windowSize.isValid())
+        frame.resize(options.windowSize); // for this run: the saved size stays
     // Shared on a broker: the command line's, else as the user set it last (the password
     // from the environment, else from the keyring once it answers).
     if (const auto mqtt = MqttOptionsFor(options)) {
