@@ -9,6 +9,7 @@
 #include "gui/shell/about_dlg.h"
 #include "gui/shell/color_status.h"
 #include "gui/shell/config_dlg.h"
+#include "gui/shell/frame_monitor.h"
 #include "gui/shell/getting_started.h"
 #include "gui/shell/korvane_doc.h"
 #include "gui/shell/main_frame.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -33,6 +35,7 @@
 #include <QSerialPortInfo>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -291,6 +294,48 @@ class TestShell : public QObject {
         QAccessibleInterface* told = QAccessible::queryAccessibleInterface(next);
         QCOMPARE(told->text(QAccessible::Name), next->text());
         QCOMPARE(told->text(QAccessible::Description), QStringLiteral("What to do next"));
+    }
+
+    void copyTakesWhatIsSelected() {
+        PtyPair pty;
+        CMainFrame frame;
+        frame.SelectProduct(5);
+        frame.resize(900, 600);
+        frame.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        QVERIFY(OpenNow(frame.Link(), pty.SlavePath(), 115200));
+        QApplication::setActiveWindow(&frame);
+        QAction* copy = FindCommand(&frame, CmdEditCopy);
+        QVERIFY(!copy->isEnabled()); // nothing selected anywhere
+        // Rows of the frame monitor.
+        frame.FrameMonitor()->show();
+        pty.Write("$0,0,0,0,0,0,0,0,0,0,0,42,0#");
+        QTRY_VERIFY(frame.FrameMonitor()->Model().rowCount() >= 1);
+        QTableView* rows = frame.FrameMonitor()->View();
+        rows->setFocus();
+        QVERIFY(!copy->isEnabled());
+        rows->selectAll();
+        QVERIFY(copy->isEnabled());
+        QApplication::clipboard()->clear();
+        copy->trigger();
+        QVERIFY2(QApplication::clipboard()->text().endsWith(
+                     QStringLiteral("$0,0,0,0,0,0,0,0,0,0,0,42,0#")),
+                 qPrintable(QApplication::clipboard()->text()));
+        // A value selected in a field.
+        auto* field = new QLineEdit(QStringLiteral("value 123"), frame.CurrentPanel());
+        field->show();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QVERIFY(!copy->isEnabled());
+        field->setSelection(6, 3);
+        QCoreApplication::processEvents();
+        frame.FrameMonitor()->View()->clearSelection();
+        copy->setEnabled(false);
+        QMenu* edit = frame.menuBar()->actions().at(1)->menu();
+        emit edit->aboutToShow(); // the Edit menu opens: what is selected now counts
+        QVERIFY(copy->isEnabled());
+        copy->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("123"));
     }
 
     void helpSaysHowToStart() {

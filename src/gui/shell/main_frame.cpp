@@ -24,14 +24,18 @@
 
 #include <QActionGroup>
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QItemSelectionModel>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
 #include <QSerialPortInfo>
 #include <QStyle>
 #include <QSysInfo>
+#include <QTableView>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -123,6 +127,9 @@ void CMainFrame::RestoreLayout() {
 }
 
 CMainFrame::~CMainFrame() {
+    // Focus moves while the window's parts go: nothing of it is asked about any more.
+    disconnect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCopy);
+    m_monitor->View()->selectionModel()->disconnect(this);
     delete m_sharing; // says goodbye on the broker while the window's link still exists
     m_sharing = nullptr;
     // The router and the serial worker end before the panels they would deliver to; the
@@ -179,6 +186,37 @@ void CMainFrame::CreateCommands() {
     c.OnTriggered(CmdAppAbout, [this](bool) { ShowAbout(); });
     c.OnTriggered(CmdHelpStart, [this](bool) { ShowGettingStarted(); });
     c.OnTriggered(CmdOpenClose, [this](bool) { OnOpenClose(); });
+    // Edit → Copy takes what is selected where the focus is: rows of the frame monitor, a
+    // value in a field or a label. It is offered only while there is something to copy.
+    c.OnTriggered(CmdEditCopy, [this](bool) {
+        if (const QString text = SelectionToCopy(); !text.isEmpty())
+            QApplication::clipboard()->setText(text);
+    });
+    connect(qApp, &QApplication::focusChanged, this, &CMainFrame::UpdateCopy);
+    connect(m_monitor->View()->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &CMainFrame::UpdateCopy);
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu();
+            menu && menu->actions().contains(FindCommand(this, CmdEditCopy)))
+            connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCopy);
+}
+
+QString CMainFrame::SelectionToCopy() const {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != this)
+        return {};
+    if (m_monitor->isAncestorOf(focus))
+        return m_monitor->SelectedText();
+    if (auto* edit = qobject_cast<QLineEdit*>(focus))
+        return edit->echoMode() == QLineEdit::Normal ? edit->selectedText() : QString();
+    if (auto* label = qobject_cast<QLabel*>(focus))
+        return label->selectedText();
+    return {};
+}
+
+void CMainFrame::UpdateCopy() {
+    if (QAction* copy = FindCommand(this, CmdEditCopy))
+        copy->setEnabled(!SelectionToCopy().isEmpty());
 }
 
 void CMainFrame::FillMenuPlace(MenuPlace place, QMenu* menu) {

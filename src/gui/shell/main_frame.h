@@ -79,6 +79,8 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     void ShowAbout();
     // Help → Getting started, beside the window.
     void ShowGettingStarted();
+    // What Edit → Copy takes now: the selection where the focus is (empty: nothing to copy).
+    QString SelectionToCopy() const;
     // Config → "Share over MQTT...": opens without waiting; OK applies and remembers.
     void ShowMqttDialog();
     // View → "Classroom...": every station on the broker this window shares on (or the one
@@ -112,6 +114,7 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     CMainFrame(CStationSettings* settings, std::unique_ptr<CTransport> transport, QWidget* parent);
     void RetranslateUi();
     void ChooseLanguage(Language language);
+    void UpdateCopy();
     void ShowLinkPane(LinkState state);
     // The line above the panel that says how to open the product's link, while none is open.
     void ShowNextStep();
