@@ -39,6 +39,19 @@ QStringList Lines(const QString& path) {
 
 } // namespace
 
+// A balance car's window whose link is fed by the test, frame by frame with their times.
+struct BalanceCarOnFeed {
+    CFeedTransport* feed = new CFeedTransport; // the window's link owns it
+    CMainFrame frame{std::unique_ptr<CTransport>(feed)};
+    CBalenceFormView* panel = nullptr;
+    bool Open() {
+        frame.SelectProduct(8);
+        frame.show();
+        panel = qobject_cast<CBalenceFormView*>(frame.CurrentPanel());
+        return panel && OpenNow(frame.Link(), QStringLiteral("feed"), 115200);
+    }
+};
+
 class TestRecording : public QObject {
     Q_OBJECT
     const Korvane::CMessageSeam m_seam; // the messages and answers of this test program
@@ -170,12 +183,11 @@ class TestRecording : public QObject {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("times.csv"));
         SetSaveFileAnswer([&](const QString&) { return path; });
-        auto* feed = new CFeedTransport;
-        CMainFrame frame{std::unique_ptr<CTransport>(feed)};
-        frame.SelectProduct(8);
-        frame.show();
-        QVERIFY(OpenNow(frame.Link(), QStringLiteral("feed"), 115200));
-        auto* panel = qobject_cast<CBalenceFormView*>(frame.CurrentPanel());
+        BalanceCarOnFeed car;
+        QVERIFY(car.Open());
+        CFeedTransport* feed = car.feed;
+        CMainFrame& frame = car.frame;
+        CBalenceFormView* panel = car.panel;
         panel->Waveform()->RecordButton()->click();
         QTRY_VERIFY(panel->Model().Recorder().IsRecording());
         const qint64 t = ArrivalClockNs();
@@ -195,12 +207,11 @@ class TestRecording : public QObject {
         QTemporaryDir dir;
         // A name typed without its suffix is a CSV file all the same.
         SetSaveFileAnswer([&](const QString&) { return dir.filePath(QStringLiteral("rec1")); });
-        auto* feed = new CFeedTransport;
-        CMainFrame frame{std::unique_ptr<CTransport>(feed)};
-        frame.SelectProduct(8);
-        frame.show();
-        QVERIFY(OpenNow(frame.Link(), QStringLiteral("feed"), 115200));
-        auto* panel = qobject_cast<CBalenceFormView*>(frame.CurrentPanel());
+        BalanceCarOnFeed car;
+        QVERIFY(car.Open());
+        CFeedTransport* feed = car.feed;
+        CMainFrame& frame = car.frame;
+        CBalenceFormView* panel = car.panel;
         CBalanceWaveformPane* pane = panel->Waveform();
         CManualClock clock;
         pane->UseClock(&clock);
