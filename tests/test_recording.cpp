@@ -186,7 +186,6 @@ class TestRecording : public QObject {
         BalanceCarOnFeed car;
         QVERIFY(car.Open());
         CFeedTransport* feed = car.feed;
-        CMainFrame& frame = car.frame;
         CBalenceFormView* panel = car.panel;
         panel->Waveform()->RecordButton()->click();
         QTRY_VERIFY(panel->Model().Recorder().IsRecording());
