@@ -9,6 +9,7 @@
 #include "station_fixture.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -196,6 +197,59 @@ class TestFrameMonitor : public QObject {
         QVERIFY2(row.link.contains(QString::number(sim.ControlPort())), qPrintable(row.link));
         QCOMPARE(row.direction, TraceDirection::Received);
         QVERIFY(row.text.contains(QStringLiteral("4WD")));
+    }
+
+    void framesTypedByHandGoOutLikeAClick() {
+        StationOnPty station;
+        QVERIFY(station.Start(5, QSize(900, 600)));
+        CFrameMonitor* monitor = station.frame->FrameMonitor();
+        monitor->show();
+        QStringList notices;
+        SetNoticeObserver([&notices](const QString& text) { notices << text; });
+        QLineEdit* line = monitor->SendLine();
+        QVERIFY(line->isVisibleTo(monitor));
+        // Named by its caption for assistive technology.
+        QCOMPARE(QAccessible::queryAccessibleInterface(line)->text(QAccessible::Name),
+                 QStringLiteral("Send:"));
+        QTest::keyClicks(line, QStringLiteral("$1,0,0,0,0,0,0,0,0,0#"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(station.pty->ReadAtLeast(21), QByteArray("$1,0,0,0,0,0,0,0,0,0#"));
+        QVERIFY(line->text().isEmpty());
+        // Listed as the user's own frame.
+        QTRY_VERIFY(monitor->Model().rowCount() >= 1);
+        monitor->Flush();
+        QCOMPARE(CFrameLog::DirectionText(monitor->Model().Log().At(0)), QStringLiteral("TX"));
+        // What is no frame is not sent, and the user is told why.
+        for (const QString& bad : {QStringLiteral("hello"), QStringLiteral("$1,2"),
+                                   QString::fromUtf8("$前#"), QStringLiteral("$a\tb#")}) {
+            line->setText(bad);
+            QVERIFY(!monitor->SendTyped());
+            QCOMPARE(station.pty->ReadNow(), QByteArray());
+            QCOMPARE(notices.size(), 1);
+            QVERIFY(notices.takeLast().startsWith(QStringLiteral("Not sent")));
+        }
+        // The history: Up brings back what was sent, newest first; Down goes forward again.
+        line->clear();
+        QTest::keyClicks(line, QStringLiteral("$2,0,0,0,0,0,0,0,0,0#"));
+        QTest::keyClick(line, Qt::Key_Return);
+        QCOMPARE(station.pty->ReadAtLeast(21), QByteArray("$2,0,0,0,0,0,0,0,0,0#"));
+        QTest::keyClick(line, Qt::Key_Up);
+        QCOMPARE(line->text(), QStringLiteral("$2,0,0,0,0,0,0,0,0,0#"));
+        QTest::keyClick(line, Qt::Key_Up);
+        QCOMPARE(line->text(), QStringLiteral("$1,0,0,0,0,0,0,0,0,0#"));
+        QTest::keyClick(line, Qt::Key_Down);
+        QTest::keyClick(line, Qt::Key_Down);
+        QVERIFY(line->text().isEmpty());
+        // Typing into it never drives the car: its letters are text.
+        QTest::keyClicks(line, QStringLiteral("wasd"));
+        QCOMPARE(station.pty->ReadNow(), QByteArray());
+        // With the link closed the door says so, as for a click.
+        station.frame->CloseLink();
+        m_messages.clear();
+        line->setText(QStringLiteral("$0,0,0,0,0,0,0,0,0,0#"));
+        QVERIFY(!monitor->SendTyped());
+        QCOMPARE(m_messages.size(), 1);
+        SetNoticeObserver({});
     }
 };
 

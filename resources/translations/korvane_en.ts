@@ -2328,6 +2328,22 @@ control</translation>
         <source>; paused, %1 waiting</source>
         <translation>; paused, %1 waiting</translation>
     </message>
+    <message>
+        <source>Not sent: a frame starts with &quot;$&quot;, ends with &quot;#&quot; and holds printable ASCII only, at most %1 characters.</source>
+        <translation>Not sent: a frame starts with &quot;$&quot;, ends with &quot;#&quot; and holds printable ASCII only, at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Send:</source>
+        <translation>Send:</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>A frame typed by hand; Enter sends it, Up and Down recall the ones sent</source>
+        <translation>A frame typed by hand; Enter sends it, Up and Down recall the ones sent</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CFrameMonitorModel</name>

@@ -2327,6 +2327,22 @@ advanced control</source>
         <source>; paused, %1 waiting</source>
         <translation>；已暂停，%1 帧等待中</translation>
     </message>
+    <message>
+        <source>Not sent: a frame starts with &quot;$&quot;, ends with &quot;#&quot; and holds printable ASCII only, at most %1 characters.</source>
+        <translation>未发送：帧以“$”开头、以“#”结尾，只含可打印的 ASCII 字符，最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Send:</source>
+        <translation>发送：</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
+    </message>
+    <message>
+        <source>A frame typed by hand; Enter sends it, Up and Down recall the ones sent</source>
+        <translation>手动输入的帧；回车发送，上下键调出已发送的帧</translation>
+    </message>
 </context>
 <context>
     <name>Korvane::CFrameMonitorModel</name>

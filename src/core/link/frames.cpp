@@ -4,6 +4,16 @@
 
 namespace Korvane {
 
+bool IsCommandFrame(const QByteArray& frame) {
+    if (frame.size() < 2 || frame.size() > kMaxOutgoingFrame || !frame.startsWith('$') ||
+        !frame.endsWith('#'))
+        return false;
+    for (char c : frame)
+        if (c < 0x20 || c > 0x7e)
+            return false;
+    return true;
+}
+
 int FieldCount(const QByteArray& frame) {
     if (frame.size() < 2 || !frame.startsWith('$') || !frame.endsWith('#'))
         return 0;

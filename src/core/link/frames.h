@@ -12,6 +12,10 @@ constexpr int kMaxOutgoingFrame = 1024;
 // An incoming frame is accepted only up to this many characters, "$" and "#" included.
 constexpr int kMaxIncomingFrame = 81;
 
+// Whether a frame given from outside the panels (typed by hand, sent by a remote caller) is one
+// at all: "$...#", printable ASCII only, at most kMaxOutgoingFrame bytes.
+bool IsCommandFrame(const QByteArray& frame);
+
 // Number of comma-separated fields in a frame "$f1,f2,...#"; 0 when it is not delimited.
 int FieldCount(const QByteArray& frame);
 

@@ -1,5 +1,6 @@
 #include "gui/shell/frame_monitor.h"
 
+#include "core/link/frames.h"
 #include "core/station/station.h"
 
 #include "gui/common/message_seam.h"
@@ -11,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSaveFile>
@@ -129,6 +131,25 @@ CFrameMonitor::CFrameMonitor(QWidget* parent, size_t capacity)
     m_view->verticalHeader()->setDefaultSectionSize(m_view->fontMetrics().height() + 4);
     m_view->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(m_view, 1);
+    // The terminal's send line: a frame typed by hand goes out as a click's would.
+    auto* sendRow = new QHBoxLayout;
+    m_sendCaption = new QLabel(body);
+    m_sendLine = new QLineEdit(body);
+    m_sendLine->setObjectName(QStringLiteral("sendLine"));
+    m_sendLine->setMaxLength(kMaxOutgoingFrame);
+    m_sendLine->installEventFilter(this); // Up and Down walk the history
+    m_sendCaption->setBuddy(m_sendLine);
+    m_sendButton = new QToolButton(body);
+    m_sendButton->setObjectName(QStringLiteral("sendButton"));
+    sendRow->addWidget(m_sendCaption);
+    sendRow->addWidget(m_sendLine, 1);
+    sendRow->addWidget(m_sendButton);
+    layout->addLayout(sendRow);
+    for (QWidget* w : {static_cast<QWidget*>(m_sendCaption), static_cast<QWidget*>(m_sendLine),
+                       static_cast<QWidget*>(m_sendButton)})
+        w->setVisible(false); // until the window gives a door
+    connect(m_sendLine, &QLineEdit::returnPressed, this, &CFrameMonitor::SendTyped);
+    connect(m_sendButton, &QToolButton::clicked, this, &CFrameMonitor::SendTyped);
     m_status = new QLabel(body);
     m_status->setTextFormat(Qt::PlainText);
     layout->addWidget(m_status);
@@ -206,6 +227,51 @@ void CFrameMonitor::AppendPending(size_t most) {
     UpdateStatus();
 }
 
+void CFrameMonitor::SetSender(std::function<bool(const QByteArray&)> send) {
+    m_send = std::move(send);
+    for (QWidget* w : {static_cast<QWidget*>(m_sendCaption), static_cast<QWidget*>(m_sendLine),
+                       static_cast<QWidget*>(m_sendButton)})
+        w->setVisible(bool(m_send));
+}
+
+bool CFrameMonitor::SendTyped() {
+    const QString typed = m_sendLine->text().trimmed();
+    const QByteArray frame = typed.toLatin1();
+    if (!m_send || typed.isEmpty())
+        return false;
+    if (QString::fromLatin1(frame) != typed || !IsCommandFrame(frame)) {
+        ShowNotice(tr("Not sent: a frame starts with \"$\", ends with \"#\" and holds printable "
+                      "ASCII only, at most %1 characters.")
+                       .arg(kMaxOutgoingFrame),
+                   this);
+        return false;
+    }
+    if (!m_send(frame))
+        return false; // the door has told the user (no link open)
+    m_history.removeAll(typed);
+    m_history.append(typed);
+    while (m_history.size() > kHistory)
+        m_history.removeFirst();
+    m_historyAt = int(m_history.size());
+    m_sendLine->clear();
+    UpdateStatus();
+    return true;
+}
+
+bool CFrameMonitor::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_sendLine && event->type() == QEvent::KeyPress && !m_history.isEmpty()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Up || key == Qt::Key_Down) {
+            m_historyAt =
+                std::clamp(m_historyAt + (key == Qt::Key_Up ? -1 : 1), 0, int(m_history.size()));
+            m_sendLine->setText(m_historyAt < m_history.size() ? m_history[m_historyAt]
+                                                               : QString());
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
+}
+
 void CFrameMonitor::RetranslateUi() {
     setWindowTitle(tr("Frame monitor"));
     // The View menu's entry for the dock (its title would give it no access key).
@@ -225,6 +291,11 @@ void CFrameMonitor::RetranslateUi() {
         t.button->setAccessibleDescription(t.description);
     }
     m_filterCaption->setText(tr("Filter:"));
+    m_sendCaption->setText(tr("Send:"));
+    m_sendButton->setText(tr("Send"));
+    m_sendLine->setPlaceholderText(QStringLiteral("$1,0,0,0,0,0,0,0,0,0#"));
+    m_sendLine->setAccessibleDescription(
+        tr("A frame typed by hand; Enter sends it, Up and Down recall the ones sent"));
     m_view->setAccessibleName(tr("Frames"));
     m_status->setAccessibleDescription(tr("Frames listed and dropped"));
     m_model.headerDataChanged(Qt::Horizontal, 0, CFrameMonitorModel::ColumnCount - 1);

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <deque>
+#include <functional>
 
 #include <QPointer>
 
@@ -100,6 +101,16 @@ class CFrameMonitor : public QDockWidget {
     // Frames the station itself had to drop (its queues were full), for the status line.
     void SetStationDropped(quint64 total);
 
+    // The door typed frames go out by (the window's, as the user's commands); without one the
+    // send line is hidden.
+    void SetSender(std::function<bool(const QByteArray&)> send);
+    // Sends what the send line holds, when it is a frame; false (and why, in the status line)
+    // when it is none or did not go out. A frame sent joins the history (Up and Down).
+    bool SendTyped();
+    QLineEdit* SendLine() const { return m_sendLine; }
+    const QStringList& History() const { return m_history; }
+    static constexpr int kHistory = 50;
+
     CFrameMonitorModel& Model() { return m_model; }
     QTableView* View() const { return m_view; }
     bool IsListening() const { return m_listening; }
@@ -110,6 +121,7 @@ class CFrameMonitor : public QDockWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void RetranslateUi();
@@ -132,6 +144,12 @@ class CFrameMonitor : public QDockWidget {
     quint64 m_pendingDropped = 0;      // dropped while paused with the list full
     CAlarm m_batch;
     QTimer m_filterDelay;
+    std::function<bool(const QByteArray&)> m_send;
+    QLabel* m_sendCaption = nullptr;
+    QLineEdit* m_sendLine = nullptr;
+    QToolButton* m_sendButton = nullptr;
+    QStringList m_history; // frames sent by hand, oldest first
+    int m_historyAt = 0;   // where Up and Down are in it (its size: the line being typed)
     QPointer<CStation> m_station;
     bool m_listening = false;
     bool m_paused = false;

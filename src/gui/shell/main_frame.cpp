@@ -95,6 +95,9 @@ CMainFrame::CMainFrame(CStationSettings* settings, std::unique_ptr<CTransport> t
 
     m_monitor = new CFrameMonitor(this);
     m_monitor->Watch(&m_station);
+    // Frames typed in the monitor go out by the window's door, as the user's.
+    m_monitor->SetSender(
+        [this](const QByteArray& frame) { return SendCommand(frame, CommandOrigin::User); });
     addDockWidget(Qt::BottomDockWidgetArea, m_monitor);
     m_monitor->hide();
     CreateCommands();

@@ -112,12 +112,7 @@ int CMqttShare::RemoteKey(const QByteArray& name) {
 }
 
 bool CMqttShare::IsCommandFrame(const QByteArray& frame) {
-    if (frame.size() < 2 || frame.size() > 1024 || !frame.startsWith('$') || !frame.endsWith('#'))
-        return false;
-    for (char c : frame)
-        if (c < 0x20 || c > 0x7e)
-            return false;
-    return true;
+    return Korvane::IsCommandFrame(frame);
 }
 
 bool CMqttShare::TakeToken() {
