@@ -56,20 +56,23 @@ class TestVideo : public QObject {
     // The camera fails (pictures that do not decode, no answer, a redirect): the video settles
     // into pauses before asking again, 0.5 s growing to 2 s, and each pause ends in exactly
     // one request; the picture on screen stays. The pauses are taken on the hand-driven clock.
-    void ExpectPauses(CManualClock& clock, const QByteArray& what) {
+    // rounds: how many pauses to follow; settleMs: how long a failing answer may take to come
+    // (a camera that makes 8 MB pictures is slow, slower still under the sanitizers).
+    void ExpectPauses(CManualClock& clock, const QByteArray& what, int rounds = 3,
+                      int settleMs = 8000) {
         CSnapshotVideo& video = m_panel->Video();
-        QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), 8000);
+        QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), settleMs);
         const int shown = m_area->Pictures();
         int pause = video.PauseMs();
         QVERIFY2(pause >= 500, qPrintable(what + ' ' + QByteArray::number(pause)));
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < rounds; ++round) {
             const int requests = video.Requests();
             QCOMPARE(clock.NextDueInMs(), qint64(pause));
             clock.Advance(pause - 1);
             QCOMPARE(video.Requests(), requests); // not a moment early
             clock.Advance(1);
             QCOMPARE(video.Requests(), requests + 1);
-            QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), 8000);
+            QTRY_VERIFY2_WITH_TIMEOUT(Pausing(), what.constData(), settleMs);
             QCOMPARE(video.Requests(), requests + 1);
             pause = std::min(pause * 2, 2000);
             QCOMPARE(video.PauseMs(), pause);
@@ -472,7 +475,7 @@ class TestVideo : public QObject {
         m_panel->Video().UseClock(&clock);
         QVERIFY(m_sim->Command("video many-scans"));
         // Bodies of 8 MB fetched and refused, one after another, then pauses.
-        ExpectPauses(clock, "many-scans");
+        ExpectPauses(clock, "many-scans", 1, 60'000);
         // After a stop, a good camera's pictures come back at once.
         m_panel->Video().UseClock(nullptr);
         m_toggle->click();

@@ -327,7 +327,12 @@ void CSnapshotVideo::OnDecoded(quint64 generation, quint64 ticket, const QImage&
             FetchNext();
         return;
     }
-    if (m_running && generation == m_generation) {
+    // Whether the camera is failing is the verdict on the newest picture decoded: decoders finish
+    // out of order, and an older good picture decoded late must not clear the verdict on a newer
+    // broken one (the same broken picture, fetched again, is never decoded again, so the video
+    // would ask for it again and again without a pause).
+    if (m_running && generation == m_generation && ticket >= m_verdictTicket) {
+        m_verdictTicket = ticket;
         const bool recovered = m_undecodable && !picture.isNull();
         m_undecodable = picture.isNull();
         if (recovered && m_retry.IsActive()) { // the camera's pictures decode again

@@ -141,9 +141,10 @@ class CSnapshotVideo : public QObject {
     bool m_undecodable = false; // the last picture decoded was none: the camera is failing
     quint64 m_nextTicket = 0;
     quint64 m_shownTicket = 0;
-    QByteArray m_lastBody; // the last body taken, to skip the same picture fetched again
-    CAlarm m_retry;        // the pause before asking a failing camera again
-    QTimer m_nextPicture;  // the moment before asking again for a picture not yet taken
+    quint64 m_verdictTicket = 0; // the picture whose decoding said whether the camera fails
+    QByteArray m_lastBody;       // the last body taken, to skip the same picture fetched again
+    CAlarm m_retry;              // the pause before asking a failing camera again
+    QTimer m_nextPicture;        // the moment before asking again for a picture not yet taken
     int m_backoffMs = 0;
     bool m_running = false;
     bool m_starting = false;
