@@ -77,7 +77,7 @@ const QRegularExpression kChinese(QStringLiteral("[\\x{4e00}-\\x{9fff}]"));
 // as they are in Chinese (products, pins, chips, protocols, the default topic root).
 const QRegularExpression kEnglishWord(QStringLiteral(
     "\\b(?!(?:Korvane|Birch|Alder|Cedar|Tavo|Pendrix|Vantrel|Arduino|Echo|Trig|Data|LED|SCL|"
-    "SDA|PID|DHT|CSV|PNG|MQTT|mqtt|mqtts|korvane|COMXXX|XXXX|STM)\\b)[A-Za-z]{3,}\\b"));
+    "SDA|PID|DHT|CSV|PNG|MQTT|mqtt|mqtts|korvane|COMXXX|XXXX|STM|USB|ASCII)\\b)[A-Za-z]{3,}\\b"));
 
 } // namespace
 

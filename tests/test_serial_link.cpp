@@ -181,6 +181,9 @@ class TestSerialLink : public QObject {
 
         pty->Close(); // the adapter goes away
         QVERIFY(QTest::qWaitFor([&] { return link.State() == LinkState::Failed; }, 3000));
+        // And its name with it, as a USB adapter's does: the pseudo-terminal's number could be
+        // taken by another program meanwhile (another test running beside this one).
+        QVERIFY(QFile::remove(path));
         QVERIFY(!link.IsOpen());
         QVERIFY(!link.Send("$1#"));
         QVERIFY(link.IsRetrying());
@@ -199,7 +202,6 @@ class TestSerialLink : public QObject {
         // The adapter comes back under the same name: the link reopens by itself, at the next
         // try.
         PtyPair back;
-        QFile::remove(path);
         QVERIFY(QFile::link(back.SlavePath(), path));
         clock.Advance(CLinkManager::kRetryIntervalMs);
         QTRY_COMPARE(link.State(), LinkState::Open);
