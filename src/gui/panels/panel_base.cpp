@@ -119,8 +119,9 @@ bool CPanelBase::SendFrame(const QByteArray& frame) {
 }
 
 void ShowLogo(QLabel* picture) {
+    // The label takes the picture's own size from its layout; nothing is fixed in pixels.
     picture->setPixmap(QPixmap(QStringLiteral(":/bitmaps/logo_357.bmp")));
-    picture->setFixedSize(200, 30);
+    picture->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
 namespace {
