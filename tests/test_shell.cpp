@@ -347,6 +347,8 @@ class TestShell : public QObject {
         start->trigger(); // opens beside the window and returns at once
         auto* page = frame.findChild<CGettingStartedDlg*>();
         QVERIFY(page && page->isVisible() && !page->isModal());
+        start->trigger(); // asked again: the same page
+        QCOMPARE(frame.findChildren<CGettingStartedDlg*>().size(), 1);
         QVERIFY(page->Text().startsWith(QStringLiteral("1. Choose your product")));
         QVERIFY(page->Text().contains(QStringLiteral("Bluetooth/COM Config")));
         // Its steps are read out as they are, and closing it leaves nothing behind.

@@ -414,9 +414,14 @@ void CMainFrame::ShowConfigDialog() {
 }
 
 void CMainFrame::ShowGettingStarted() {
-    auto* dlg = new CGettingStartedDlg(this);
-    dlg->setAttribute(Qt::WA_DeleteOnClose);
-    dlg->show(); // beside the window, not over it: the steps are followed in the window
+    // One page: asked again, the open one comes to the front.
+    if (!m_gettingStarted) {
+        m_gettingStarted = new CGettingStartedDlg(this);
+        m_gettingStarted->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    m_gettingStarted->show(); // beside the window, not over it: the steps are followed there
+    m_gettingStarted->raise();
+    m_gettingStarted->activateWindow();
 }
 
 void CMainFrame::ShowAbout() {

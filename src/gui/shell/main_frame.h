@@ -136,6 +136,7 @@ class CMainFrame : public QMainWindow, public CPanelHost {
     CFrameMonitor* m_monitor = nullptr;
     QToolBar* m_toolbar = nullptr;
     QLabel* m_nextStep = nullptr; // what to do next, while no link is open
+    QPointer<QDialog> m_gettingStarted;
     CPanelStack* m_stack = nullptr;
     CSharingController* m_sharing = nullptr; // a child, deleted first
     CKorvaneDoc* m_doc = nullptr;
